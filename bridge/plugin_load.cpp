@@ -1,0 +1,1 @@
+// Library load and the three exports, present only in the plug-in.

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the stand-in host database in the private cluster:
+#   roles (cluster-wide), the template database pp_template from db/schema
+#   and db/demo, and the demo database pp_demo copied from the template.
+# Skips the work when db/ has not changed since the last load, unless
+# --force is given. Tests create their databases from pp_template.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+SETTINGS=$("$ROOT/tools/pgcluster.sh" start)
+ini() { sed -n "/^\[$1\]/,/^\[/p" "$SETTINGS" | grep -m1 "^$2=" | cut -d= -f2-; }
+SOCK=$(ini cluster socket_dir); PORT=$(ini cluster port)
+TEMPLATE=$(ini cluster template); DEMO=$(ini cluster demo_database)
+export PGHOST="$SOCK" PGPORT="$PORT" PGUSER=postgres
+PSQL=(psql -X -q -v ON_ERROR_STOP=1)
+
+hash=$(cd "$ROOT/db" && find . -type f \( -name '*.sql' -o -name '*.sh' -o -name '*.png' \) -print0 | sort -z | xargs -0 sha1sum | sha1sum | cut -c1-40)
+marker="$SOCK/template.hash"
+if [ "${1:-}" != "--force" ] && [ -f "$marker" ] && [ "$(cat "$marker")" = "$hash" ] \
+   && "${PSQL[@]}" -d postgres -tAc "select 1 from pg_database where datname='$DEMO'" | grep -q 1; then
+  echo "database up to date ($DEMO)"; exit 0
+fi
+
+start=$(date +%s.%N)
+"${PSQL[@]}" -d postgres \
+  -v pw_planejador="$(ini passwords PLANEJADOR)" \
+  -v pw_supervisor="$(ini passwords SUPERVISOR)" \
+  -v pw_operador="$(ini passwords OPERADOR)" \
+  -v pw_consulta="$(ini passwords CONSULTA)" \
+  -v pw_norda="$(ini passwords NORDA)" \
+  -f "$ROOT/db/roles.sql"
+
+for db in "$DEMO" "$TEMPLATE"; do
+  "${PSQL[@]}" -d postgres -c "UPDATE pg_database SET datistemplate = false WHERE datname = '$db'" \
+     -c "DROP DATABASE IF EXISTS \"$db\" WITH (FORCE)"
+done
+"${PSQL[@]}" -d postgres -c "CREATE DATABASE \"$TEMPLATE\" OWNER \"NORDA\""
+
+# Schema and demo files run in name order, as the owner of the schemas.
+# The role password's hash goes in through a psql variable, not a file.
+{
+  echo 'SET ROLE "NORDA";'
+  echo "SET client_min_messages = warning;"
+  for f in "$ROOT"/db/schema/*.sql; do echo "\\ir $f"; done
+  echo 'RESET ROLE;'
+  echo "SELECT norda.define_senha_papel(:'pw_role') \\gset"
+  echo 'SET ROLE "NORDA";'
+  for f in "$ROOT"/db/demo/*.sql; do [ -e "$f" ] && echo "\\ir $f"; done
+  echo 'RESET ROLE;'
+  echo 'ANALYZE;'
+} | "${PSQL[@]}" -d "$TEMPLATE" -v pw_role="$(ini database role_password)" -v demo_dir="$ROOT/db/demo" -f -
+
+"${PSQL[@]}" -d postgres -c "UPDATE pg_database SET datistemplate = true WHERE datname = '$TEMPLATE'" \
+   -c "CREATE DATABASE \"$DEMO\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\""
+echo "$hash" > "$marker"
+printf 'database loaded in %.1f s (%s, %s)\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$TEMPLATE" "$DEMO"

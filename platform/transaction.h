@@ -1,0 +1,29 @@
+#pragma once
+// One command, one transaction: the outermost scope on a connection starts a
+// transaction when none is open and commits it; scopes opened inside it join
+// that transaction, so an inner step never commits half of an operation.
+// A scope left without commit() (an exception) rolls back at the outermost
+// level.
+#include "platform/connection.h"
+
+namespace pp::db {
+
+class TransactionScope {
+public:
+    explicit TransactionScope(Connection& connection);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+    // Commits at the outermost level (also a transaction that was already
+    // open when the scope began, as the ERP does); a no-op inside.
+    void commit();
+    bool outermost() const { return outermost_; }
+
+private:
+    Connection& connection_;
+    bool outermost_;
+    bool done_ = false;
+};
+
+}  // namespace pp::db

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up and opens the module in the stand-in host on the demo
+# plant. Without a display it says so and writes a PNG of the module's
+# window instead (build/programacao-producao.png). Extra arguments go to
+# erp-host (for example --language 3 or --modal).
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${PP_BUILD_DIR:-$ROOT/build}
+"$ROOT/tools/setup.sh"
+SETTINGS=$("$ROOT/tools/pgcluster.sh" settings)
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  out="$BUILD/programacao-producao.png"
+  echo "No display: writing the module's window to $out"
+  QT_QPA_PLATFORM=offscreen exec "$BUILD/erp-host" --settings "$SETTINGS" --screenshot "$out" "$@"
+fi
+exec "$BUILD/erp-host" --settings "$SETTINGS" --open "$@"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up and runs the whole test suite.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${PP_BUILD_DIR:-$ROOT/build}
+"$ROOT/tools/setup.sh"
+cd "$BUILD"
+ctest --output-on-failure -j "${PP_TEST_JOBS:-$(nproc)}" "$@"
