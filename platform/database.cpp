@@ -4,9 +4,25 @@
 
 namespace pp::db {
 
-Database::Database(QString aliasName) : aliasName_(std::move(aliasName)) {}
+namespace {
+QList<Database*>& registry() {
+    static QList<Database*> list;
+    return list;
+}
+}  // namespace
 
-Database::~Database() = default;
+Database::Database(QString aliasName) : aliasName_(std::move(aliasName)) {
+    registry().append(this);
+}
+
+Database::~Database() { registry().removeAll(this); }
+
+Database& Database::alias(const QString& aliasName) {
+    const auto& list = registry();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->aliasName().compare(aliasName, Qt::CaseInsensitive) == 0) return **it;
+    throw AppError(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(aliasName));
+}
 
 void Database::attach(pg_conn* handle) { connection_ = Connection::adopt(handle); }
 

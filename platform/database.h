@@ -22,6 +22,11 @@ public:
 
     const QString& aliasName() const { return aliasName_; }
 
+    // The component registered under an alias (the latest one created with
+    // that name); throws AppError when there is none. Forms and datasets
+    // reach the session through Database::alias("Data_Base").
+    static Database& alias(const QString& aliasName = QStringLiteral("Data_Base"));
+
     // Attach the host's handle (adopted: never closed here) or a connection.
     void attach(pg_conn* handle);
     void attach(ConnectionPtr connection);
