@@ -53,6 +53,13 @@ DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent),
         for (auto& b : bindings_) applyReadOnly(*b);
     });
     connect(dataset_, &Dataset::fieldChanged, this, [this](Field* f) { readField(f); });
+    connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        for (auto& b : bindings_)
+            if (b->field.compare(f->name(), Qt::CaseInsensitive) == 0) {
+                applyReadOnly(*b);
+                if (!b->pending) read(*b);
+            }
+    });
 }
 
 DataBindings::~DataBindings() {
@@ -254,18 +261,18 @@ bool DataBindings::hasPending(const QWidget* widget) const {
 }
 
 void DataBindings::startEdit(Binding& b) {
-    if (reading_ || writing_) return;
+    if (reading_ || writer_) return;
     if (!dataset_->active()) return;
     Field* f = dataset_->findField(b.field);
     if (!f || f->readOnly() || readOnly_) return;
     if (!dataset_->editing()) {
         if (!dataset_->canModify()) return;
         try {
-            writing_ = true;
+            writer_ = b.widget;
             dataset_->edit();
-            writing_ = false;
+            writer_ = nullptr;
         } catch (...) {
-            writing_ = false;
+            writer_ = nullptr;
             // refused (beforeEdit): the widget shows the row again
             read(b);
             handleException(std::current_exception());
@@ -280,7 +287,7 @@ void DataBindings::commit(QWidget* widget) {
     if (!b || !b->pending || !b->widget) return;
     Field& f = dataset_->field(b->field);
     if (!dataset_->editing()) dataset_->edit();
-    writing_ = true;
+    writer_ = widget;
     try {
         switch (b->kind) {
             case kLine: f.setText(static_cast<QLineEdit*>(widget)->text()); break;
@@ -299,10 +306,10 @@ void DataBindings::commit(QWidget* widget) {
             default: break;
         }
     } catch (...) {
-        writing_ = false;
+        writer_ = nullptr;
         throw;
     }
-    writing_ = false;
+    writer_ = nullptr;
     b->pending = false;
     emit written(widget, &f);
     read(*b);  // shows the stored value as the field formats it
@@ -322,12 +329,12 @@ void DataBindings::write(Binding& b, const QVariant& value) {
         }
         Field& f = dataset_->field(b.field);
         try {
+            writer_ = b.widget;
             if (!dataset_->editing()) dataset_->edit();
-            writing_ = true;
             f.setValue(value);
-            writing_ = false;
+            writer_ = nullptr;
         } catch (...) {
-            writing_ = false;
+            writer_ = nullptr;
             read(b);
             throw;
         }
@@ -404,14 +411,14 @@ void DataBindings::read(Binding& b) {
 }
 
 void DataBindings::readAll() {
-    if (writing_) return;
-    for (auto& b : bindings_) read(*b);
+    for (auto& b : bindings_)
+        if (b->widget != writer_) read(*b);
 }
 
 void DataBindings::readField(Field* field) {
-    if (writing_) return;
     for (auto& b : bindings_)
-        if (b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending) read(*b);
+        if (b->widget != writer_ && b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending)
+            read(*b);
 }
 
 void DataBindings::refresh() { readAll(); }

@@ -29,6 +29,13 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
             [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
     connect(dataset_, &Dataset::rowChanged, this, [this](int row) { rowChangedAt(row); });
+    connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        for (int c = 0; c < columns_.size(); ++c)
+            if (fieldIndex_.value(c, -1) == f->index()) {
+                emit headerDataChanged(Qt::Horizontal, c, c);
+                if (rowCount() > 0) emit dataChanged(index(0, c), index(rowCount() - 1, c));
+            }
+    });
     // the current row's look may depend on being current
     connect(dataset_, &Dataset::currentRowChanged, this, [this](int row) {
         if ((rowStyle_ || cellStyle_) && row >= 0) rowChangedAt(row);
