@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,7 +155,8 @@ void DataBindings::bindCheckBox(QCheckBox* box, const QString& field, const QVar
 }
 
 void DataBindings::bindRadioGroup(QButtonGroup* group, const QString& field, const QVariantList& values) {
-    QWidget* owner = group->buttons().isEmpty() ? nullptr : group->buttons().first()->parentWidget();
+    // the group is known by its first button (buttons belong to one group)
+    QWidget* owner = group->buttons().isEmpty() ? nullptr : group->buttons().first();
     if (!owner) throw std::invalid_argument("radio group without buttons");
     Binding& b = add(owner, kRadio, field);
     b.group = group;
@@ -448,11 +450,15 @@ void DataBindings::applyReadOnly(Binding& b) {
         case kDate: setLocked(static_cast<QDateTimeEdit*>(b.widget.data())); break;
         case kCheck: case kRadio: case kCombo: case kLookup: {
             // no read-only state: such controls are disabled instead
+            QList<QWidget*> targets{b.widget.data()};
+            if (b.kind == kRadio && b.group)
+                for (QAbstractButton* button : b.group->buttons())
+                    if (button != b.widget) targets.append(button);
             if (locked && b.widget->isEnabled()) {
-                b.widget->setEnabled(false);
+                for (QWidget* w : targets) w->setEnabled(false);
                 b.forcedReadOnly = true;
             } else if (!locked && b.forcedReadOnly) {
-                b.widget->setEnabled(true);
+                for (QWidget* w : targets) w->setEnabled(true);
                 b.forcedReadOnly = false;
             }
             break;
@@ -484,6 +490,21 @@ bool DataBindings::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             if (ok) emit editorExited(w);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        // Delete or Backspace on a whole date clears it (a null date)
+        auto* e = qobject_cast<QDateTimeEdit*>(watched);
+        Binding* b = e ? bindingOf(e) : nullptr;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (b && b->kind == kDate && !e->isReadOnly() && (key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
+            (e->dateTime() == blankDate() || e->currentSectionIndex() == 0)) {
+            startEdit(*b);
+            if (b->pending) {
+                reading_ = true;
+                e->setDateTime(blankDate());
+                reading_ = false;
+            }
+            return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
         auto* e = qobject_cast<QLineEdit*>(watched);

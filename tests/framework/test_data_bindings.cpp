@@ -217,3 +217,29 @@ TEST_F(DataBindingsTest, ARefusedEditPutsTheWidgetBack) {
     EXPECT_FALSE(ativo->isChecked());
     EXPECT_TRUE(messages.shown.isEmpty()) << "EAbort is silent";
 }
+
+TEST_F(DataBindingsTest, DeleteClearsABoundDateAndRadioGroupsLockTogether) {
+    auto* data = new QDateEdit(&form);
+    auto* box = new QWidget(&form);
+    auto* r0 = new QRadioButton("A", box);
+    auto* r1 = new QRadioButton("B", box);
+    QButtonGroup group;
+    group.addButton(r0, 0);
+    group.addButton(r1, 1);
+    DataBindings bindings(&ds);
+    bindings.bind(data, "DATA");
+    bindings.bindRadioGroup(&group, "NOME", {"Alcatra", "Bisteca"});
+    ds.open();
+    data->setCurrentSectionIndex(0);
+    QTest::keyClick(data, Qt::Key_Delete);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    bindings.commitPending();
+    EXPECT_TRUE(ds.field("DATA").isNull());
+    ds.cancel();
+
+    bindings.setReadOnly(true);
+    EXPECT_FALSE(r0->isEnabled());
+    EXPECT_FALSE(r1->isEnabled());
+    bindings.setReadOnly(false);
+    EXPECT_TRUE(r1->isEnabled());
+}
