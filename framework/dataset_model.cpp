@@ -1,6 +1,7 @@
 #include "framework/dataset_model.h"
 
 #include "framework/dataset.h"
+#include "framework/display_format.h"
 #include "framework/exception_guard.h"
 #include "framework/field.h"
 #include "framework/field_values.h"
@@ -218,8 +219,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
                 if (fi < 0) return QVariant();
                 const Field& f = dataset_->field(fi);
                 const QVariant v = dataset_->valueAt(row, fi);
-                if (f.isNumeric()) return v;
-                return v.isNull() ? QVariant(QString()) : v;
+                // numbers are edited as text with the session's separators
+                // (a spin box would cut the decimals of ",0.000" fields)
+                if (f.isNumeric() || v.isNull()) return pp::editText(v);
+                return v;
             }
             case RawValueRole: return fi < 0 ? QVariant() : dataset_->valueAt(row, fi);
             case FieldNameRole: return c.field;
