@@ -13,6 +13,11 @@ ALTER TABLE norda_ven.layout_exp
   ADD COLUMN sql            text;
 ALTER TABLE norda.config_norda
   ADD COLUMN utiliza_producao_encomenda smallint;
+-- Field-level audit entries (label registration changes of order items).
+ALTER TABLE norda.log_norda
+  ADD COLUMN campo          varchar(60),
+  ADD COLUMN valor_anterior varchar(4000),
+  ADD COLUMN valor_atual    varchar(4000);
 
 CREATE TABLE norda.horas (
   hora smallint PRIMARY KEY CHECK (hora BETWEEN 0 AND 23)
