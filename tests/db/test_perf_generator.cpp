@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "support/test_database.h"
 
@@ -12,7 +13,7 @@ TEST(PerfGeneratorTest, SmallRunLoadsConsistentOrders) {
     QFile f(QStringLiteral(PP_SOURCE_DIR "/db/perf/generate.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString sql = QString::fromUtf8(f.readAll());
-    sql.replace(QStringLiteral(":n"), QStringLiteral("400"));
+    sql.replace(QRegularExpression(QStringLiteral("(?<!:):n\\b")), QStringLiteral("400"));  // the psql variable
 
     test::TestDb db;
     auto admin = db.admin();
