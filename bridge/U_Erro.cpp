@@ -1,6 +1,7 @@
 #include "bridge/U_Erro.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -33,7 +34,6 @@ QString rawErrorText(std::exception_ptr error) {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(tr("Mensagem"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -53,16 +53,16 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     memoPal.setColor(QPalette::Base, Qt::white);
     Memo1->setPalette(memoPal);
 
-    SpeedButton1 = new QPushButton(tr("&OK"), this);
+    SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setDefault(true);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 
     PopupMenu1 = new QMenu(this);
-    QAction* copy = PopupMenu1->addAction(tr("Copiar informações técnicas"));
+    QAction* copy = copyAction_ = PopupMenu1->addAction(QString());
     copy->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     connect(copy, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
-    QAction* close = PopupMenu1->addAction(tr("Fechar"));
+    QAction* close = closeAction_ = PopupMenu1->addAction(QString());
     close->setObjectName(QStringLiteral("Fechar1"));
     close->setShortcut(QKeySequence(Qt::Key_Return));
     connect(close, &QAction::triggered, this, [this] { SpeedButton1Click(); });
@@ -82,6 +82,19 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+    retranslate();
+}
+
+void TF_Erro::retranslate() {
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    copyAction_->setText(tr("Copiar informações técnicas"));
+    closeAction_->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }

@@ -9,6 +9,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QMenu;
+class QAction;
 
 namespace pp {
 
@@ -30,7 +31,13 @@ public:
     QMenu* PopupMenu1;
     QString sMensagemTecnica;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+    QAction* copyAction_;
+    QAction* closeAction_;
     void translateMessage(const QString& rawText);
     void accountingInconsistencies();
 };
