@@ -71,6 +71,21 @@ void DatasetModel::resolveFields() {
     }
 }
 
+// A lookup list that reopens redraws the columns showing its texts.
+void DatasetModel::watchLookups() {
+    for (const auto& c : lookupConnections_) disconnect(c);
+    lookupConnections_.clear();
+    QList<Dataset*> seen;
+    for (const GridColumn& c : columns_) {
+        if (!c.lookupDataset || seen.contains(c.lookupDataset)) continue;
+        seen.append(c.lookupDataset);
+        lookupConnections_.append(connect(c.lookupDataset, &Dataset::resetDone, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }));
+    }
+}
+
 int DatasetModel::addColumn(const GridColumn& column) {
     beginResetModel();
     if (autoColumns_) {
@@ -79,6 +94,7 @@ int DatasetModel::addColumn(const GridColumn& column) {
     }
     columns_.append(column);
     resolveFields();
+    watchLookups();
     endResetModel();
     emit columnsChanged();
     return static_cast<int>(columns_.size()) - 1;
@@ -97,6 +113,7 @@ void DatasetModel::setColumns(const QList<GridColumn>& columns) {
     autoColumns_ = false;
     columns_ = columns;
     resolveFields();
+    watchLookups();
     endResetModel();
     emit columnsChanged();
 }
@@ -145,6 +162,38 @@ Field* DatasetModel::fieldAt(int column) const {
 bool DatasetModel::isNumericColumn(int column) const {
     const Field* f = fieldAt(column);
     return f && f->isNumeric();
+}
+
+void DatasetModel::choices(int column, QVariantList* values, QStringList* texts) const {
+    values->clear();
+    texts->clear();
+    const GridColumn& c = columns_[column];
+    if (!c.pickValues.isEmpty()) {
+        *values = c.pickValues;
+        *texts = c.pickTexts;
+        return;
+    }
+    Dataset* list = c.lookupDataset;
+    if (!list || !list->active()) return;
+    const int key = list->field(c.lookupKeyField).index();
+    const int text = list->field(c.lookupListField).index();
+    for (int r = 0; r < list->recordCount(); ++r) {
+        values->append(list->valueAt(r, key));
+        texts->append(list->displayTextAt(r, text));
+    }
+}
+
+QString DatasetModel::choiceText(int column, const QVariant& value) const {
+    const GridColumn& c = columns_[column];
+    if (!c.pickValues.isEmpty()) {
+        for (int i = 0; i < c.pickValues.size(); ++i)
+            if (fieldvalues::keyEquals(value, c.pickValues[i], 0)) return c.pickTexts.value(i);
+        return QString();
+    }
+    if (!c.lookupDataset || !c.lookupDataset->active() || value.isNull()) return QString();
+    const int row = c.lookupDataset->findRow(c.lookupKeyField, {value});
+    return row < 0 ? QString()
+                   : c.lookupDataset->displayTextAt(row, c.lookupDataset->field(c.lookupListField).index());
 }
 
 int DatasetModel::addBand(const QString& caption) {
@@ -214,11 +263,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         switch (role) {
             case Qt::DisplayRole:
                 if (c.checkBox || fi < 0) return QVariant();
+                if (c.hasChoices()) return choiceText(col, dataset_->valueAt(row, fi));
                 return dataset_->displayTextAt(row, fi);
             case Qt::EditRole: {
                 if (fi < 0) return QVariant();
                 const Field& f = dataset_->field(fi);
                 const QVariant v = dataset_->valueAt(row, fi);
+                if (c.hasChoices()) return v;
                 // numbers are edited as text with the session's separators
                 // (a spin box would cut the decimals of ",0.000" fields)
                 if (f.isNumeric() || v.isNull()) return pp::editText(v);
@@ -265,7 +316,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
             if (c.postOnCheck) dataset_->post();
         } else if (role == Qt::EditRole) {
             dataset_->edit();
-            if (value.metaType().id() == QMetaType::QString)
+            if (value.metaType().id() == QMetaType::QString && !c.hasChoices())
                 f->setText(value.toString());
             else
                 f->setValue(value);

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include "framework/banded_header.h"
@@ -253,4 +255,63 @@ TEST_F(DatasetModelTest, MultiSelectKeepsTheOrderRowsWereMarked) {
     EXPECT_EQ(ds.selectedRows(), QList<Bookmark>({ds.bookmarkAt(3), ds.bookmarkAt(1), ds.bookmarkAt(2)}));
     grid.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     EXPECT_EQ(ds.selectedRows(), QList<Bookmark>({ds.bookmarkAt(3), ds.bookmarkAt(2)}));
+}
+
+TEST_F(DatasetModelTest, PickListAndLookupColumnsShowTextsAndEditThroughTheGrid) {
+    Dataset especies;
+    especies.setSql("SELECT * FROM (VALUES ('E', 'Embalagem'), ('I', 'Insumo')) v(codigo, descricao)");
+    DatasetModel model(&ds);
+    const int nome = model.addColumn("NOME", "Nome", 120);
+    GridColumn tipo;
+    tipo.field = "TIPO";
+    tipo.lookupDataset = &especies;
+    tipo.lookupKeyField = "CODIGO";
+    tipo.lookupListField = "DESCRICAO";
+    GridColumn marca;
+    marca.field = "SELECIONADO";
+    marca.pickValues = {0, 1};
+    marca.pickTexts = {"Não", "Sim"};
+    ds.addClientField("TIPO", db::FieldType::Text);
+    const int t = model.addColumn(tipo);
+    const int m = model.addColumn(marca);
+    ds.open();
+    EXPECT_EQ(model.data(model.index(0, t)).toString(), "");
+    ds.edit();
+    ds.setValue("TIPO", "I");
+    ds.setValue("SELECIONADO", 1);
+    EXPECT_EQ(model.data(model.index(0, t)).toString(), "") << "the lookup list is closed";
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    especies.open();
+    EXPECT_GE(changes.count(), 1) << "opening the list redraws";
+    EXPECT_EQ(model.data(model.index(0, t)).toString(), "Insumo");
+    EXPECT_EQ(model.data(model.index(0, m)).toString(), "Sim");
+    ds.post();
+
+    // editing through the grid's editors
+    DataGridView grid;
+    grid.setDatasetModel(&model);
+    grid.resize(400, 200);
+    grid.show();
+    grid.setCurrentIndex(model.index(1, t));
+    grid.edit(model.index(1, t));
+    auto* combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(0);
+    grid.itemDelegate()->setModelData(combo, &model, model.index(1, t));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.value("TIPO").toString(), "E");
+
+    grid.setCurrentIndex(model.index(1, nome));
+    grid.edit(model.index(1, nome));
+    auto* line = grid.findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Bisteca");
+    line->setText("Bisteca na grade");
+    grid.itemDelegate()->setModelData(line, &model, model.index(1, nome));
+    EXPECT_EQ(ds.value("NOME").toString(), "Bisteca na grade");
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    grid.setCurrentIndex(model.index(2, nome));
+    EXPECT_EQ(ds.state(), DatasetState::Browse) << "leaving the row posted it";
+    EXPECT_EQ(ds.updateStatusAt(1), UpdateStatus::Modified);
 }
