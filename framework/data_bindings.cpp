@@ -45,7 +45,8 @@ struct DataBindings::Binding {
     bool forcedReadOnly = false;  // read-only set here (not by the screen)
 };
 
-DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent), dataset_(dataset) {
+DataBindings::DataBindings(Dataset* dataset, QObject* parent)
+    : QObject(parent), dataset_(dataset), datasetAlive_(dataset) {
     connect(dataset_, &Dataset::resetDone, this, [this] { readAll(); });
     connect(dataset_, &Dataset::currentRowChanged, this, [this] { readAll(); });
     connect(dataset_, &Dataset::stateChanged, this, [this] {
@@ -54,6 +55,7 @@ DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent),
         for (auto& b : bindings_) applyReadOnly(*b);
     });
     connect(dataset_, &Dataset::fieldChanged, this, [this](Field* f) { readField(f); });
+    updateHook_ = dataset_->onUpdateRecord.add([this](Dataset&) { commitPending(); });
     connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
         for (auto& b : bindings_)
             if (b->field.compare(f->name(), Qt::CaseInsensitive) == 0) {
@@ -64,6 +66,7 @@ DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent),
 }
 
 DataBindings::~DataBindings() {
+    if (datasetAlive_) dataset_->onUpdateRecord.remove(updateHook_);
     for (auto& b : bindings_)
         if (b->widget) b->widget->removeEventFilter(this);
 }

@@ -533,6 +533,7 @@ void Dataset::edit() {
 
 void Dataset::post() {
     if (!editing()) return;
+    onUpdateRecord(*this);
     beforePost(*this);
     Row& r = d_->rows[d_->visible[current_]];
     if (state_ == DatasetState::Insert) {
@@ -629,6 +630,7 @@ void Dataset::deleteRecord() {
 
 void Dataset::checkBrowseMode() {
     if (!editing()) return;
+    onUpdateRecord(*this);
     if (editModified_)
         post();
     else

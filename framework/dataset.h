@@ -251,6 +251,10 @@ public:
     Event<Dataset&> onCalcFields;
     // State changes (the data source's OnStateChange).
     Event<Dataset&> onStateChange;
+    // Runs first in post() and when an edited row is left (checkBrowseMode):
+    // bound editors write the text typed but not yet written, so a post
+    // never loses what is on the screen.
+    Event<Dataset&> onUpdateRecord;
 
 signals:
     // For grids and editors (Qt item-model order: "about to" before the

@@ -243,3 +243,28 @@ TEST_F(DataBindingsTest, DeleteClearsABoundDateAndRadioGroupsLockTogether) {
     bindings.setReadOnly(false);
     EXPECT_TRUE(r1->isEnabled());
 }
+
+TEST_F(DataBindingsTest, APostWritesWhatIsTypedInTheFocusedEditor) {
+    auto* nome = new QLineEdit(&form);
+    DataBindings bindings(&ds);
+    bindings.bind(nome, "NOME");
+    ds.open();
+    QTest::keyClicks(nome, " fatiada");
+    ds.post();  // the editor never lost the focus
+    EXPECT_EQ(ds.value("NOME").toString(), "Alcatra fatiada");
+    EXPECT_EQ(ds.updateStatus(), UpdateStatus::Modified);
+
+    // leaving the row does the same
+    ds.next();
+    QTest::keyClicks(nome, "!");
+    ds.next();
+    EXPECT_EQ(ds.valueAt(1, "NOME").toString(), "Bisteca!");
+
+    // a text that does not fit stops the post, the row stays in edit
+    auto* qtd = new QLineEdit(&form);
+    bindings.bind(qtd, "QTD");
+    qtd->setText("");
+    QTest::keyClicks(qtd, "x");
+    EXPECT_THROW(ds.post(), AppError);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+}
