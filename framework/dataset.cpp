@@ -222,7 +222,10 @@ void Dataset::open() {
     };
     const int columns = result.columnCount();
     for (int c = 0; c < columns; ++c) {
-        const QString name = result.columnName(c).toUpper();
+        // the server folds unquoted names to lower case where the ERP's
+        // folded them to upper case; a quoted alias ("Código") keeps its case
+        const QString raw = result.columnName(c);
+        const QString name = raw == raw.toLower() ? raw.toUpper() : raw;
         std::unique_ptr<Field> f = take(name);
         if (f && f->kind_ == FieldKind::Calculated) {
             // a calculated field keeps its meaning; the column is ignored
@@ -287,7 +290,14 @@ void Dataset::open() {
     if (!d_->registeredOn) {
         d_->registeredOn = &db;
         d_->registeredAlias = db.aliasName();
-        d_->registration = db.registerDataset([this] { close(); });
+        d_->registration = db.registerDataset([this] {
+            // the component is going away: a handler refusing the close
+            // must not stop the others from closing
+            try {
+                close();
+            } catch (...) {
+            }
+        });
     }
     state_ = DatasetState::Browse;
     if (notify()) {

@@ -18,7 +18,9 @@
 // Screens (grids, bound editors) follow the dataset through its Qt signals;
 // none is emitted between disableControls() and enableControls().
 //
-// Field names are case-insensitive. Row numbers are 0-based positions among
+// Field names are case-insensitive; a column the SQL names without quotes is
+// known in upper case (ID_TABELA_PCP), a quoted alias keeps its spelling
+// ("Código"). Row numbers are 0-based positions among
 // the visible rows (deleted rows are not visible; an inserted row is visible
 // where it was inserted).
 #include <QList>

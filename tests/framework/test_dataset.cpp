@@ -68,6 +68,14 @@ TEST_F(DatasetTest, OpensWithTypedCaseInsensitiveFieldsAndNavigates) {
     EXPECT_EQ(walked, QStringList({"Alcatra", "Bisteca", "Costela", "Picanha"}));
 }
 
+TEST_F(DatasetTest, QuotedAliasesKeepTheirSpelling) {
+    Dataset q;
+    q.setSql("SELECT 1 AS codigo, 'x' AS \"Descrição\", 2 AS \"OUTRO\"");
+    q.open();
+    EXPECT_EQ(q.fieldNames(), QStringList({"CODIGO", "Descrição", "OUTRO"}));
+    EXPECT_EQ(q.field("descrição").asString(), "x");
+}
+
 TEST_F(DatasetTest, ParametersAndEmptyResult) {
     ds.sql().replace(2, "WHERE id = :id /* Clausula WHERE */");
     ds.setParam("ID", 3);
