@@ -153,7 +153,11 @@ db::Database& Dataset::database() const {
 
 db::Connection& Dataset::connection() const { return database().connection(); }
 
-void Dataset::setSql(const QString& text) { setSql(text.split(u'\n')); }
+void Dataset::setSql(const QString& text) {
+    QString plain = text;
+    plain.remove(u'\r');
+    setSql(plain.split(u'\n'));
+}
 
 void Dataset::setSql(const QStringList& lines) {
     close();

@@ -376,6 +376,35 @@ TEST_F(DatasetTest, FailedApplyKeepsTheCacheAndTheTypedValues) {
     EXPECT_EQ(dbValue("SELECT count(*) FROM public.item_log").toLongLong(), 1);
 }
 
+TEST_F(DatasetTest, AFailureHalfwayThroughTheApplyKeepsEveryChange) {
+    ds.open();
+    ds.append();
+    ds.setValue("ID", 50);
+    ds.setValue("NOME", "Primeiro");
+    ds.post();
+    ds.append();
+    ds.setValue("ID", 2);  // the key of an existing row
+    ds.setValue("NOME", "Repetido");
+    ds.post();
+    session->begin();
+    EXPECT_THROW(ds.applyUpdates(), db::DbError);
+    session->rollback();
+    EXPECT_EQ(dbCount("id = 50"), 0) << "the caller's rollback undid the first insert";
+    EXPECT_EQ(ds.pendingCount(), 2);
+    EXPECT_EQ(ds.valueAt(5, "NOME").toString(), "Repetido");
+
+    // corrected, the same cache applies whole
+    ds.last();
+    ds.edit();
+    ds.setValue("ID", 51);
+    ds.post();
+    session->begin();
+    ds.applyUpdates();
+    session->commit();
+    ds.commitUpdates();
+    EXPECT_EQ(dbCount("id IN (50, 51)"), 2);
+}
+
 TEST_F(DatasetTest, ARowChangedByOthersFailsWithUpdateFailed) {
     ds.open();
     ds.locate("ID", 3);
