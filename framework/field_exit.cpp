@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include "framework/data_bindings.h"
+#include "framework/dataset.h"
 #include "framework/exception_guard.h"
 #include "platform/db_error.h"
 
@@ -14,10 +17,6 @@ namespace pp {
 
 namespace {
 
-std::function<void(QWidget*)>& commitHook() {
-    static std::function<void(QWidget*)> hook;
-    return hook;
-}
 
 // Swallows the mouse click that was taking the focus away from a field whose
 // check failed. It lives only while that click is being delivered: when no
@@ -107,6 +106,8 @@ private:
         QWidget* next = QApplication::focusWidget();
         if (next && next->window() != editor_->window()) return;
         try {
+            // The check reads the field: what was typed goes in first.
+            gravaTextoPendente(editor_);
             run();
         } catch (...) {
             ClickBlocker::arm();
@@ -144,25 +145,52 @@ void executaSaida(QWidget* editor) {
     }
 }
 
-void ExecutaOnExit(QWidget* form) {
+namespace {
+void saiDoCampo(QWidget* form, bool devolveFoco) {
     QPointer<QWidget> focused = QApplication::focusWidget();
     if (!focused || (form && focused->window() != form->window())) return;
-    FieldExit* fe = FieldExit::of(focused);
-    QPointer<FieldExit> guardFe = fe;
+    QPointer<FieldExit> fe = FieldExit::of(focused);
     if (fe) fe->suspended = true;
+    bool ok = false;
     struct Restore {
         QPointer<QWidget>& w;
         QPointer<FieldExit>& f;
+        bool devolve;
+        bool& ok;
         ~Restore() {
             if (f) f->suspended = false;
-            if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            if ((devolve || !ok) && w && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::ClickFocus))
                 w->setFocus(Qt::OtherFocusReason);
         }
-    } restore{focused, guardFe};
+    } restore{focused, fe, devolveFoco, ok};
     // Leaving the control writes its text into the field.
     focused->clearFocus();
-    if (commitHook()) commitHook()(focused);
-    if (guardFe && !guardFe->running) guardFe->run();
+    gravaTextoPendente(focused);
+    if (fe && !fe->running) fe->run();
+    ok = true;
+}
+}  // namespace
+
+void ExecutaOnExit(QWidget* form) { saiDoCampo(form, true); }
+
+void retiraFoco(QWidget* form) { saiDoCampo(form, false); }
+
+void gravaTextoPendente(QWidget* editor) {
+    if (!editor) return;
+    for (DataBindings* b : editor->window()->findChildren<DataBindings*>())
+        if (b->isBound(editor) && b->hasPending(editor)) b->commit(editor);
+}
+
+void escreveNoCampo(QLineEdit* editor, const QString& text) {
+    editor->setText(text);
+    for (DataBindings* b : editor->window()->findChildren<DataBindings*>()) {
+        Field* f = b->isBound(editor) ? b->fieldOf(editor) : nullptr;
+        if (!f) continue;
+        Dataset& ds = f->dataset();
+        if (!ds.editing()) ds.edit();
+        f->setText(text);
+    }
 }
 
 void abortaCampo(const QString& text, const QString& caption, MsgIcon icon, QWidget* campo) {
@@ -176,6 +204,5 @@ void abortaCampo(const QString& text, const QString& caption, MsgIcon icon, QWid
     throw EAbort();
 }
 
-void setCommitEditorHook(std::function<void(QWidget*)> hook) { commitHook() = std::move(hook); }
 
 }  // namespace pp

@@ -9,6 +9,7 @@
 
 #include "framework/messages.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace pp {
@@ -34,8 +35,17 @@ void ExecutaOnExit(QWidget* form);
 [[noreturn]] void abortaCampo(const QString& text, const QString& caption = QString(),
                               MsgIcon icon = MsgIcon::Warning, QWidget* campo = nullptr);
 
-// Hook that commits an editor's pending text into its bound field; the data
-// bindings install theirs. Unset: committing relies on the focus change.
-void setCommitEditorHook(std::function<void(QWidget* editor)> hook);
+// Takes the focus off every control of `form` as a user leaving the field
+// does: the pending text is written and the exit check runs once; a failure
+// puts the focus back and propagates (the caller's command stops).
+void retiraFoco(QWidget* form);
+
+// Writes an editor's typed text into its field through the data bindings
+// (objects under the editor's window) that show it; failures propagate.
+void gravaTextoPendente(QWidget* editor);
+
+// Writes `text` into a line edit and, when it is bound, into its field
+// (putting the dataset into edit), as a search that chose a code does.
+void escreveNoCampo(QLineEdit* editor, const QString& text);
 
 }  // namespace pp

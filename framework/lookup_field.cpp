@@ -41,9 +41,7 @@ void LookupField::pesquisa() {
     if (!search_ || !edtCodigo->isEnabled() || edtCodigo->isReadOnly()) return;
     const QVariant code = search_();
     if (code.isNull()) return;
-    edtCodigo->setText(code.toString());
-    emit edtCodigo->textEdited(edtCodigo->text());  // the binding takes the typed text
-    emit edtCodigo->editingFinished();
+    escreveNoCampo(edtCodigo, code.toString());
     emit codigoEscolhido(code);
     executaSaida(edtCodigo);
 }
