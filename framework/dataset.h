@@ -163,6 +163,9 @@ public:
     QVariant valueAt(int row, const QString& fieldName) const;
     QString displayTextAt(int row, int fieldIndex) const;
     QVariant oldValueAt(int row, int fieldIndex) const;
+    // Drops the calculated values kept for the rows (what onCalcFields reads
+    // elsewhere changed) and redraws the screens.
+    void recalculate();
 
     // ---- bookmarks, locate, selection ------------------------------------
     Bookmark bookmark() const;  // of the current row; 0 when none
@@ -248,6 +251,10 @@ public:
     Event<Dataset&> onCalcFields;
     // State changes (the data source's OnStateChange).
     Event<Dataset&> onStateChange;
+    // Runs first in post() and when an edited row is left (checkBrowseMode):
+    // bound editors write the text typed but not yet written, so a post
+    // never loses what is on the screen.
+    Event<Dataset&> onUpdateRecord;
 
 signals:
     // For grids and editors (Qt item-model order: "about to" before the
@@ -263,6 +270,8 @@ signals:
     void stateChanged(pp::DatasetState state);
     // A value of the current row was stored (editors re-read it).
     void fieldChanged(pp::Field* field);
+    // A field's display format, label, visibility or read-only flag changed.
+    void fieldLayoutChanged(pp::Field* field);
 
 private:
     friend class Field;
@@ -288,6 +297,7 @@ private:
     QVariant activeOldValue(const Field& f) const;
     void storeValue(Field& f, const QVariant& value);
     bool fieldModifiedFlag(const Field& f) const;
+    void layoutChanged(Field& f);
     void setState(DatasetState state);
     void moveTo(int row, bool fireScroll = true);
     void startInsert(int row);
