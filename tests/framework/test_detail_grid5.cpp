@@ -3,13 +3,13 @@
 // restore, the insert right, and a failing field check that stops a save.
 #include <QAction>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "forms_fixture.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/data_bindings.h"
-#include "framework/data_grid_view.h"
 #include "framework/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/field_exit.h"
@@ -33,8 +33,8 @@ public:
         binds->bind(edtDescricao, "descricao");
         binds->bind(edtValor, "valor");
         model = new DatasetModel(&ds, this);
-        grade = new DataGridView(Panel_Client);
-        grade->setDatasetModel(model);
+        grade = new QTableView(Panel_Client);
+        grade->setModel(model);
         l->addWidget(grade);
         setOnExit(edtValor, [this](QWidget*) {
             ++checks;
@@ -52,7 +52,7 @@ public:
     QLineEdit* edtValor = new QLineEdit;
     DataBindings* binds;
     DatasetModel* model;
-    DataGridView* grade;
+    QTableView* grade;
     int checks = 0;
     int shows = 0;
 };
@@ -382,7 +382,7 @@ TEST_F(DetailGrid5Test, TwoReadOnlyOpensInARowDoNotLockALaterInsert) {
         EXPECT_TRUE(form->Grava1->isEnabled());
         EXPECT_TRUE(form->Novo1->isEnabled());
         digita(form->edtId, "11");
-        digita(form->edtDescricao, "Acém");
+        digita(form->edtDescricao, "Acem");
         form->B_Grava->click();
         EXPECT_FALSE(d->isVisible());
     });

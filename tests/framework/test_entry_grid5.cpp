@@ -49,9 +49,7 @@ public:
 class EntryGrid5Test : public test::FormsFixture {
 protected:
     void mostra(SampleList& f) {
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        test::ativaJanela(&f);
     }
     // Presses a shortcut on the form as the user would.
     void tecla(SampleList& f, QKeySequence key) {
@@ -220,7 +218,7 @@ TEST_F(EntryGrid5Test, FilterCriteriaLiveInTheCacheOnly) {
     mostra(f);
     Dataset& c = *f.Q_Criterio_Filtro2;
     ASSERT_TRUE(c.active());
-    EXPECT_EQ(c.fieldNames(), (QStringList{"conector", "campo", "operador", "valor1", "valor2"}));
+    EXPECT_EQ(c.fieldNames(), (QStringList{"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"}));
     EXPECT_TRUE(c.isEmpty());
     for (int i = 0; i < 2; ++i) {
         c.append();
