@@ -61,10 +61,12 @@ class DetailGrid5Test : public test::FormsFixture {
 protected:
     void SetUp() override {
         FormsFixture::SetUp();
-        upd.setInsertSql("INSERT INTO public.produto_teste (id, descricao, valor)"
-                         " VALUES (:id, :descricao, :valor)");
-        upd.setModifySql("UPDATE public.produto_teste SET id = :id, descricao = :descricao,"
-                         " valor = :valor WHERE id = :OLD_id");
+        upd.setInsertSql(
+            "INSERT INTO public.produto_teste (id, descricao, valor)"
+            " VALUES (:id, :descricao, :valor)");
+        upd.setModifySql(
+            "UPDATE public.produto_teste SET id = :id, descricao = :descricao,"
+            " valor = :valor WHERE id = :OLD_id");
         upd.setDeleteSql("DELETE FROM public.produto_teste WHERE id = :OLD_id");
         ds.setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste",
                               "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY id"});
@@ -393,7 +395,8 @@ TEST_F(DetailGrid5Test, TwoReadOnlyOpensInARowDoNotLockALaterInsert) {
 TEST_F(DetailGrid5Test, NoInsertRightRefusesNewRecordsEverywhere) {
     direitos(1, 0, 0);
     form->NovoRegistro(ds);
-    EXPECT_EQ(msgs.texts(), QStringList{"Usuário sem permissão para incluir registros nesta tela."});
+    EXPECT_EQ(msgs.texts(),
+              QStringList{"Usuário sem permissão para incluir registros nesta tela."});
     EXPECT_TRUE(msgs.dialogTitles.isEmpty()) << "the form is not shown";
     EXPECT_FALSE(ds.editing());
     EXPECT_EQ(ds.recordCount(), 3);
