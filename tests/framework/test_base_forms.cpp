@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -131,4 +132,16 @@ TEST(FormTexts, CataloguesTranslateTheFormTexts) {
         QCoreApplication::removeTranslator(&t);
     }
     EXPECT_EQ(TF_DetailGrid5::IDS_1(), "Dados alterados. Deseja gravar o registro?");
+}
+
+TEST(SingleForm, ListAndDetailFormsTakeEnterFromToolkitGrids) {
+    SampleSingle f;
+    showActive(&f);
+    f.toolkit->setFocus();
+    f.toolkit->setCurrentIndex(f.model.index(0, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(regraEnter(&f, &enter, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.toolkit);
+    EXPECT_TRUE(regraEnter(&f, &enter, false));
+    EXPECT_NE(QApplication::focusWidget(), f.toolkit);
 }
