@@ -49,7 +49,11 @@ void LocalReceiver::start(Responder responder) {
 std::unique_ptr<LocalReceiver> LocalReceiver::silent() {
     auto released = std::make_shared<std::atomic<bool>>(false);
     auto receiver = std::make_unique<LocalReceiver>([released](const httplib::Request&, httplib::Response& res) {
-        while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Gives up after a while, so that a client without a time-out fails
+        // the test instead of hanging it.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (!*released && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.status = 504;
     });
     receiver->releaseOnStop_ = released;

@@ -298,6 +298,7 @@ TEST_F(ConexaoTest, AnswerWithoutStatusAndMessageIsLoggedAsPendingAndRaised) {
     EXPECT_EQ(log[0].mensagem, kForaDoPadrao);
     EXPECT_EQ(log[0].resolve, 1);
     EXPECT_EQ(recurso().ultimaMensagem, "Integração com pendências");
+    expectPointerIsNow(recurso());
 }
 
 TEST_F(ConexaoTest, HttpErrorAnswersAreReturnedAndLoggedWithoutRaising) {
@@ -342,6 +343,7 @@ TEST_F(ConexaoTest, HttpErrorAnswersAreReturnedAndLoggedWithoutRaising) {
         EXPECT_EQ(log[0].mensagem, c.resultado);
         EXPECT_EQ(log[0].resolve, 1);
         EXPECT_EQ(recurso().ultimaMensagem, "Integração com pendências");
+        expectPointerIsNow(recurso());
     }
 }
 
@@ -378,6 +380,7 @@ TEST_F(ConexaoTest, ReceiverThatNeverAnswersTimesOutAsATransportFailure) {
     EXPECT_EQ(log[0].situacao, "Integração Pendente (Cliente)");
     EXPECT_EQ(log[0].retorno, documentoErro(*e.erro));
     EXPECT_EQ(recurso().ultimaMensagem, "Integração com pendências");
+    expectPointerIsNow(recurso());
 }
 
 TEST_F(ConexaoTest, LaterAttemptsResolveEarlierOpenOnesOfTheSameKeyAndOperation) {
