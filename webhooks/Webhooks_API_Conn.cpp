@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <nlohmann/json.hpp>
 
+#include "platform/connection.h"
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/installation_settings.h"
@@ -131,6 +132,8 @@ TConexao::TConexao(db::Database& sessao) : sessao_(sessao) {
 TConexao::TConexao() : TConexao(db::Database::alias(QStringLiteral("Data_Base"))) {}
 
 TConexao::~TConexao() = default;
+
+db::Connection& TConexao::Conexao() const { return *conexao_; }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
     const db::Result r = sessao_.connection().exec(

@@ -6,15 +6,15 @@
 // so the log survives a rollback of the operation that sent the document.
 // One instance per document; the connection closes with the instance.
 #include <QString>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
-
-#include "platform/connection.h"
 
 namespace pp {
 
 namespace db {
+class Connection;
 class Database;
-}
+}  // namespace db
 
 class TConexao {
 public:
@@ -50,7 +50,7 @@ public:
 
     // The integration connection, for the document queries that must read
     // what is committed.
-    db::Connection& Conexao() const { return *conexao_; }
+    db::Connection& Conexao() const;
 
 private:
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico);
@@ -59,7 +59,7 @@ private:
                   const QString& AChave, int AStatusCode);
 
     db::Database& sessao_;
-    db::ConnectionPtr conexao_;
+    std::shared_ptr<db::Connection> conexao_;
 };
 
 }  // namespace pp
