@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/installation_settings.h"
+#include "bridge/U_NORDA.h"
 #include "platform/transaction.h"
 #include "webhooks/http_client.h"
 
@@ -27,7 +28,7 @@ const QString kSqlRecursoDaApi = QStringLiteral(
     "  join norda_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api\n"
     " where %2\n"
     "   and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')\n"
-    "   and nullif(ia.url, '')     is not null\n"
+    "   and ia.url                 is not null\n"
     " order by ir.id_integracao_recurso\n"
     " limit 1");
 
@@ -136,11 +137,7 @@ TConexao::~TConexao() = default;
 db::Connection& TConexao::Conexao() const { return *conexao_; }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
-    const db::Result r = sessao_.connection().exec(
-        sqlRecursoDaApi(QStringLiteral("1"),
-                        QStringLiteral("upper(ir.nome_recurso) = upper(:NomeRecurso)")),
-        {{QStringLiteral("NomeRecurso"), ANomeRecurso}, {QStringLiteral("nomeApi"), ANomeApi}});
-    return r.rowCount() > 0;
+    return ApiRecursoConfigurado(ANomeApi, ANomeRecurso);
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
@@ -253,12 +250,7 @@ void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, cons
     // The steps below go together: an earlier attempt never points to a row
     // that was not written. They commit here, on the integration connection.
     db::TransactionScope escopo(*conexao_);
-    QVariant novoId;
-    try {
-        novoId = conexao_->scalar(QStringLiteral("SELECT nextval('%1') SEQUENCIAL").arg(kSequenciaLog));
-    } catch (const db::DbError&) {
-        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(kSequenciaLog));
-    }
+    const QVariant novoId = static_cast<long long>(ProximoSequencial(kSequenciaLog));
 
     const db::Result resolvidos = conexao_->exec(
         QStringLiteral("update norda_mat.integracao_log\n"
