@@ -247,10 +247,12 @@ void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, cons
     if (recurso.rowCount() == 0) return;
     const QVariant idRecurso = recurso.value(0, 0);
 
-    // The steps below go together: an earlier attempt never points to a row
-    // that was not written. They commit here, on the integration connection.
-    db::TransactionScope escopo(*conexao_);
     const QVariant novoId = static_cast<long long>(ProximoSequencial(kSequenciaLog));
+
+    // The writes below go together, so that an earlier attempt never points
+    // to a row that was not written. They commit here, on the integration
+    // connection, whatever becomes of the session's transaction.
+    db::TransactionScope escopo(*conexao_);
 
     const db::Result resolvidos = conexao_->exec(
         QStringLiteral("update norda_mat.integracao_log\n"
