@@ -343,4 +343,11 @@ UPDATE norda_ven.pedido p SET situacao_producao = 'PR'
    AND EXISTS (SELECT 1 FROM norda_pcp.item_tabela_pcp i JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
                 WHERE i.sequencial_pedido = p.sequencial_pedido AND t.liberado = 1);
 
+
+-- Stock of packaging and inputs: plenty, except the seasoning of the first
+-- company, so that closing some sausage orders finds inputs without stock.
+INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)
+SELECT a, m, CASE WHEN a = 102 AND m = 3005 THEN 20 ELSE 100000 END
+  FROM unnest(ARRAY[102, 202]) a, unnest(ARRAY[3001, 3002, 3003, 3004, 3005, 3006]) m;
+
 DROP TABLE demo_op;
