@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
+#include <QList>
 #include <memory>
 
 class QAbstractItemView;
@@ -15,8 +16,15 @@ class QWidget;
 namespace pp {
 
 namespace db {
-class Params;
+enum class FieldType;
 }
+
+// One column of a row found by BuscaRegistro: name, type and value as text.
+struct ParametroRegistro {
+    QString nome;
+    db::FieldType tipo;
+    QString valor;
+};
 
 enum class TRecursoIntegracaoProtheus {
     riGRUPO, riFAMILIA, riPRODUTO, riRECEBIMENTOANIMAIS, riACERTOPECUARISTA, riABATE,
@@ -40,7 +48,7 @@ QVariant BuscaValor(const QString& tabelas, const QString& coluna, const QString
                     const QVariant& valorChave, const QString& condicao = QString());
 // Columns of the first row, named after them, as text (empty when null);
 // nullptr when no row.
-std::unique_ptr<db::Params> BuscaRegistro(const QString& tabelas, const QString& colunas,
+std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas, const QString& colunas,
                                           const QString& colunaChave, const QVariant& valorChave,
                                           const QString& condicao = QString());
 double ProximoSequencial(const QString& sequencia);

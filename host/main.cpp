@@ -1,1 +1,96 @@
-int main() { return 0; }
+// erp-host: a small stand-in for the host ERP. It logs in as the ERP user,
+// hands its session to the plug-in (DBSync) and opens the module from its
+// menu "Produção > Programação de Produção" or from the command line.
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+#include "host/host_session.h"
+#include "host/plugin_loader.h"
+
+namespace {
+
+QWidget* moduleWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("F_ProgramacaoOrdemProducao") && w->isVisible()) return w;
+    return nullptr;
+}
+
+int fail(const QString& text) {
+    std::fprintf(stderr, "erp-host: %s\n", text.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("erp-host"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in host ERP for the production scheduling module"));
+    parser.addHelpOption();
+    const QCommandLineOption settingsOption(QStringLiteral("settings"), QStringLiteral("INI file with the [database] connection"), QStringLiteral("file"));
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("plug-in library to load"), QStringLiteral("path"), QStringLiteral(PP_PLUGIN_PATH));
+    const QCommandLineOption openOption(QStringLiteral("open"), QStringLiteral("open the module at start"));
+    const QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("open the module modally"));
+    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("session language: 1 Portuguese, 2 Spanish, 3 English"), QStringLiteral("n"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("render the module's window to a PNG and exit"), QStringLiteral("file"));
+    parser.addOptions({settingsOption, pluginOption, openOption, modalOption, languageOption, screenshotOption});
+    parser.process(app);
+
+    const QString settingsPath = parser.value(settingsOption);
+    if (settingsPath.isEmpty()) return fail(QStringLiteral("--settings FILE is required"));
+    HostSettings settings = HostSettings::read(settingsPath);
+    if (parser.isSet(languageOption)) settings.language = parser.value(languageOption).toInt();
+    // the plug-in reads its installation settings from the same file
+    qputenv("PP_SETTINGS", settingsPath.toLocal8Bit());
+
+    HostSession session;
+    if (!session.open(settings)) return fail(QStringLiteral("cannot log in: ") + session.error());
+
+    PluginLoader plugin;
+    if (!plugin.load(parser.value(pluginOption))) return fail(plugin.error());
+    if (!session.beginHandOver(settings)) return fail(session.error());
+    try {
+        plugin.DBSync(nullptr, session.handle(), nullptr);
+    } catch (const std::exception& e) {
+        session.rollback();
+        return fail(QStringLiteral("DBSync failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (!session.commit()) return fail(session.error());
+
+    const bool modal = parser.isSet(modalOption);
+    if (parser.isSet(screenshotOption)) {
+        plugin.Ex_F_ProgramacaoOrdemProducao(nullptr, 0);
+        QApplication::processEvents();
+        QWidget* window = moduleWindow();
+        if (!window) {
+            plugin.unload();
+            return fail(QStringLiteral("the module opened no window"));
+        }
+        window->resize(1280, 800);
+        QApplication::processEvents();
+        const bool saved = window->grab().save(parser.value(screenshotOption), "PNG");
+        plugin.unload();
+        return saved ? 0 : fail(QStringLiteral("cannot write ") + parser.value(screenshotOption));
+    }
+
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("ERP — %1").arg(settings.user));
+    QMenu* producao = main.menuBar()->addMenu(QStringLiteral("&Produção"));
+    QAction* open = producao->addAction(QStringLiteral("Programação de Produção"));
+    QObject::connect(open, &QAction::triggered, &main, [&] { plugin.Ex_F_ProgramacaoOrdemProducao(nullptr, modal ? 1 : 0); });
+    main.setCentralWidget(new QLabel(QStringLiteral("  Produção > Programação de Produção abre o módulo."), &main));
+    main.resize(640, 160);
+    main.show();
+    if (parser.isSet(openOption) || modal) QTimer::singleShot(0, open, &QAction::trigger);
+    const int result = app.exec();
+    plugin.unload();
+    return result;
+}

@@ -25,3 +25,31 @@ void TransactionScope::commit() {
 }
 
 }  // namespace pp::db
+
+namespace pp::db {
+
+Savepoint::Savepoint(Connection& connection)
+    : connection_(connection), active_(connection.inTransaction()) {
+    static int counter = 0;
+    if (active_) {
+        name_ = QStringLiteral("pp_sp_%1").arg(++counter);
+        connection_.exec(QStringLiteral("SAVEPOINT ") + name_);
+    }
+}
+
+Savepoint::~Savepoint() {
+    if (!active_) return;
+    try {
+        connection_.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name_);
+        connection_.exec(QStringLiteral("RELEASE SAVEPOINT ") + name_);
+    } catch (...) {
+    }
+}
+
+void Savepoint::release() {
+    if (!active_) return;
+    active_ = false;
+    connection_.exec(QStringLiteral("RELEASE SAVEPOINT ") + name_);
+}
+
+}  // namespace pp::db

@@ -27,3 +27,25 @@ private:
 };
 
 }  // namespace pp::db
+
+namespace pp::db {
+
+// Lets one statement fail without spoiling an open transaction (PostgreSQL
+// aborts the whole transaction on any error): inside a transaction the work
+// runs under a savepoint that is rolled back on failure; outside one it
+// runs as it is.
+class Savepoint {
+public:
+    explicit Savepoint(Connection& connection);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void release();
+
+private:
+    Connection& connection_;
+    bool active_;
+    QString name_;
+};
+
+}  // namespace pp::db

@@ -8,7 +8,7 @@ PACKAGES=(
   libpq-dev postgresql-15 postgresql-client-15
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   nlohmann-json3-dev libxlsxwriter-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev unzip
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
