@@ -108,7 +108,7 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     bool readOnly_ = false;
     bool reading_ = false;
-    bool writing_ = false;
+    QWidget* writer_ = nullptr;  // the widget whose value is being written
 };
 
 }  // namespace pp

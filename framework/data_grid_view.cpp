@@ -48,6 +48,9 @@ void DataGridView::setMultiSelect(bool multiSelect) {
     multiSelect_ = multiSelect;
     setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                  : QAbstractItemView::SingleSelection);
+    // the current row is not a marked row: marking starts empty
+    if (selectionModel()) selectionModel()->clearSelection();
+    if (model_) model_->dataset()->clearSelection();
 }
 
 void DataGridView::applyColumns() {

@@ -435,7 +435,7 @@ void Dataset::setRecNo(int row) {
     const int n = recordCount();
     if (n == 0) return;
     const int target = std::clamp(row, 0, n - 1);
-    if (target == current_ && !editing()) return;
+    if (target == current_) return;
     checkBrowseMode();
     if (target == current_ || isEmpty()) return;
     beforeScroll(*this);
@@ -722,6 +722,20 @@ void Dataset::storeValue(Field& f, const QVariant& value) {
         emit rowChanged(current_);
     }
     f.onChange(f);
+}
+
+void Dataset::recalculate() {
+    if (!active()) return;
+    for (Row& r : d_->rows) r.calc.reset();
+    d_->bufferCalc.reset();
+    if (notify()) {
+        emit aboutToReset();
+        emit resetDone();
+    }
+}
+
+void Dataset::layoutChanged(Field& f) {
+    if (active() && notify()) emit fieldLayoutChanged(&f);
 }
 
 bool Dataset::fieldModifiedFlag(const Field& f) const {

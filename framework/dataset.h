@@ -163,6 +163,9 @@ public:
     QVariant valueAt(int row, const QString& fieldName) const;
     QString displayTextAt(int row, int fieldIndex) const;
     QVariant oldValueAt(int row, int fieldIndex) const;
+    // Drops the calculated values kept for the rows (what onCalcFields reads
+    // elsewhere changed) and redraws the screens.
+    void recalculate();
 
     // ---- bookmarks, locate, selection ------------------------------------
     Bookmark bookmark() const;  // of the current row; 0 when none
@@ -263,6 +266,8 @@ signals:
     void stateChanged(pp::DatasetState state);
     // A value of the current row was stored (editors re-read it).
     void fieldChanged(pp::Field* field);
+    // A field's display format, label, visibility or read-only flag changed.
+    void fieldLayoutChanged(pp::Field* field);
 
 private:
     friend class Field;
@@ -288,6 +293,7 @@ private:
     QVariant activeOldValue(const Field& f) const;
     void storeValue(Field& f, const QVariant& value);
     bool fieldModifiedFlag(const Field& f) const;
+    void layoutChanged(Field& f);
     void setState(DatasetState state);
     void moveTo(int row, bool fireScroll = true);
     void startInsert(int row);

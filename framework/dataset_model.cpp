@@ -1,6 +1,7 @@
 #include "framework/dataset_model.h"
 
 #include "framework/dataset.h"
+#include "framework/display_format.h"
 #include "framework/exception_guard.h"
 #include "framework/field.h"
 #include "framework/field_values.h"
@@ -29,6 +30,13 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
             [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
     connect(dataset_, &Dataset::rowChanged, this, [this](int row) { rowChangedAt(row); });
+    connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        for (int c = 0; c < columns_.size(); ++c)
+            if (fieldIndex_.value(c, -1) == f->index()) {
+                emit headerDataChanged(Qt::Horizontal, c, c);
+                if (rowCount() > 0) emit dataChanged(index(0, c), index(rowCount() - 1, c));
+            }
+    });
     // the current row's look may depend on being current
     connect(dataset_, &Dataset::currentRowChanged, this, [this](int row) {
         if ((rowStyle_ || cellStyle_) && row >= 0) rowChangedAt(row);
@@ -211,8 +219,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
                 if (fi < 0) return QVariant();
                 const Field& f = dataset_->field(fi);
                 const QVariant v = dataset_->valueAt(row, fi);
-                if (f.isNumeric()) return v;
-                return v.isNull() ? QVariant(QString()) : v;
+                // numbers are edited as text with the session's separators
+                // (a spin box would cut the decimals of ",0.000" fields)
+                if (f.isNumeric() || v.isNull()) return pp::editText(v);
+                return v;
             }
             case RawValueRole: return fi < 0 ? QVariant() : dataset_->valueAt(row, fi);
             case FieldNameRole: return c.field;

@@ -686,3 +686,38 @@ TEST_F(DatasetTest, TheConnectionIsResolvedAtEachOpen) {
     ds.open();
     EXPECT_EQ(ds.recordCount(), 4);
 }
+
+TEST_F(DatasetTest, UpdateParametersFallBackToTheDatasetsParameters) {
+    upd.setModifySql("UPDATE public.item SET nome = :NOME || :SUFIXO WHERE id = :OLD_ID");
+    ds.setParam("SUFIXO", " (rev)");
+    ds.open();
+    ds.edit();
+    ds.setValue("NOME", "Alcatra");
+    ds.setValue("QTD", 2);
+    ds.post();
+    ds.applyUpdates();
+    ds.commitUpdates();
+    EXPECT_EQ(dbValue("SELECT nome FROM public.item WHERE id = 1").toString(), "Alcatra (rev)");
+}
+
+TEST_F(DatasetTest, RevertRecordUndoesOnlyTheCurrentRow) {
+    ds.open();
+    ds.edit();
+    ds.setValue("NOME", "Um");
+    ds.post();
+    ds.next();
+    ds.edit();
+    ds.setValue("NOME", "Dois");
+    ds.post();
+    ds.revertRecord();
+    EXPECT_EQ(ds.value("NOME").toString(), "Bisteca");
+    EXPECT_EQ(ds.pendingCount(), 1);
+    EXPECT_EQ(ds.valueAt(0, "NOME").toString(), "Um");
+    ds.append();
+    ds.setValue("ID", 40);
+    ds.setValue("NOME", "Novo");
+    ds.post();
+    ds.revertRecord();
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.pendingCount(), 1);
+}
