@@ -18,6 +18,12 @@ QString identificador(const QString& nome) {
 }
 }  // namespace
 
+QString nomeNoServidor(const QString& campo) {
+    // A field named in upper case is an unquoted column, which the server
+    // spells in lower case; a quoted alias keeps its own spelling.
+    return campo == campo.toUpper() ? campo.toLower() : campo;
+}
+
 QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo, const QString& direcao) {
     QStringList lines = sql;
     const bool temWhere = lines.join(u'\n').contains(MarcaWhere);
@@ -38,10 +44,8 @@ void ordenaPorCampo(Dataset& dataset, const QString& campo, const QString& direc
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
-    // Fields are named as the ERP writes them (upper case); the server knows
-    // an unquoted column by its lower-case name.
     dataset.close();
-    dataset.setSql(sqlOrdenadoPor(dataset.sql(), campo.toLower(), direcao));
+    dataset.setSql(sqlOrdenadoPor(dataset.sql(), nomeNoServidor(campo), direcao));
     dataset.open();
 }
 

@@ -15,6 +15,9 @@ class Dataset;
 QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo,
                            const QString& direcao = QString());
 
+// The name the server knows a dataset field's column by.
+QString nomeNoServidor(const QString& campo);
+
 // Replaces the ordering of `dataset` and reopens it (hourglass cursor while
 // it runs; a failure of the reopen propagates).
 void ordenaPorCampo(Dataset& dataset, const QString& campo, const QString& direcao = QString());

@@ -213,6 +213,22 @@ TEST_F(EntryGrid5Test, TitleClicksReplaceTheOrderingAndToggleDirection) {
     EXPECT_EQ(f.MainTable->value("descricao").toString(), "Alcatra");
 }
 
+TEST_F(EntryGrid5Test, TitleClickOnAQuotedAlias) {
+    SampleList f;
+    f.MainTable->setSql(QStringList{
+        "SELECT id, valor AS \"Valor Unit\" FROM public.produto_teste",
+        "/* Clausula WHERE */", "WHERE id <= :MAXIMO", "/* Clausula ORDER BY */", "ORDER BY id"});
+    mostra(f);
+    const int col = f.DS_MainTable->columnOf("Valor Unit");
+    ASSERT_GE(col, 0);
+    f.CliqueTituloCxGrid(f.grade, col);
+    f.CliqueTituloCxGrid(f.grade, col);
+    EXPECT_EQ(f.MainTable->sql().last(), "ORDER BY \"Valor Unit\" DESC");
+    EXPECT_EQ(f.MainTable->value("id").toInt(), 3) << "a null sorts as the largest value";
+    f.MainTable->next();
+    EXPECT_EQ(f.MainTable->value("id").toInt(), 2);
+}
+
 TEST_F(EntryGrid5Test, FilterCriteriaLiveInTheCacheOnly) {
     SampleList f;
     mostra(f);
