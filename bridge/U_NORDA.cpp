@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include "bridge/data_module_library.h"
+#include "framework/dataset.h"
 #include "framework/messages.h"
 #include "platform/database.h"
 #include "platform/db_error.h"
@@ -220,6 +221,8 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& f
         // a failed audit entry never stops the operation it records
     }
 }
+
+bool RegistroAlterado(const Dataset& dataset) { return dataset.recordModified(); }
 
 void HabilitaControles(QWidget* container, bool habilita) {
     if (!container) return;

@@ -57,6 +57,9 @@ void InsereClausulaIn(int chave, const QVariant& valor);
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& form);
 // A record list form was created since load: the audit log writes only then.
 void MarcaFormularioListaCriado();
+class Dataset;
+// The record of an open dataset has unsaved changes (see Dataset::recordModified).
+bool RegistroAlterado(const Dataset& dataset);
 void HabilitaControles(QWidget* container, bool habilita);
 // Lays the toolbar's children out from the left in the order of their "Tag"
 // property (0, 1, 2, ...); invisible ones take no room.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include "bridge/U_NORDA.h"
+#include "framework/dataset.h"
+#include "framework/update_sql.h"
 #include "bridge/data_module_library.h"
 #include "bridge/library_fixture.h"
 #include "platform/database.h"
@@ -298,4 +300,28 @@ TEST_F(SharedRoutinesTest, GridExportWritesXlsxAndRefusesOtherExtensions) {
     messages.clear();
     ExportaGridExcel(&grid);  // cancelled: nothing
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(SharedRoutinesTest, RegistroAlteradoByState) {
+    Dataset ds(DataModule_Library()->Database1());
+    UpdateSql update;
+    update.setModifySql("update norda_fis.empresa set razao_social = :razao_social where codigo_empresa = :OLD_codigo_empresa");
+    ds.setUpdateObject(&update);
+    ds.setSql("select codigo_empresa, razao_social, uf from norda_fis.empresa order by 1");
+    EXPECT_FALSE(RegistroAlterado(ds)) << "closed";
+    ds.open();
+    ASSERT_FALSE(ds.isEmpty());
+    EXPECT_FALSE(RegistroAlterado(ds)) << "browse";
+    ds.edit();
+    EXPECT_FALSE(RegistroAlterado(ds)) << "edit without change";
+    ds.setValue("uf", ds.value("uf"));
+    EXPECT_FALSE(RegistroAlterado(ds)) << "same text";
+    ds.setValue("razao_social", "Outra");
+    EXPECT_TRUE(RegistroAlterado(ds));
+    ds.cancel();
+    ds.insert();
+    EXPECT_FALSE(RegistroAlterado(ds)) << "a new record with nothing filled";
+    ds.setValue("uf", "SP");
+    EXPECT_TRUE(RegistroAlterado(ds));
+    ds.cancel();
 }
