@@ -1,12 +1,12 @@
 #include "bridge/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAbstractTableModel>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
+#include <QIcon>
+#include <QToolButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -57,28 +57,22 @@ private:
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent), rows_(std::make_unique<db::Result>()) {
+    : TF_Single_Form5(parent), rows_(std::make_unique<db::Result>()) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(tr("Inconsistências Contábeis"));
     resize(760, 420);
-    grid = new QTableView(this);
+    grid = new QTableView(Panel_Client);
     grid->setObjectName(QStringLiteral("cxGrid1"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setStretchLastSection(true);
-    B_Imprime = new QPushButton(tr("&Imprime"), this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Sair = new QPushButton(tr("&Sair"), this);
-    B_Sair->setObjectName(QStringLiteral("B_Sair"));
-    B_Sair->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(B_Imprime, &QPushButton::clicked, this, guard([this] { B_ImprimeClick(); }));
-    connect(B_Sair, &QPushButton::clicked, this, &QDialog::reject);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(B_Imprime);
-    bar->addWidget(B_Sair);
-    bar->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(grid, 1);
+    B_Imprime = criaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprime a relação"), 0,
+                          QIcon::fromTheme(QStringLiteral("document-print")));
+    B_Sair->setProperty("Tag", 1);
+    posicionaBotoesDesenho();
+    connect(B_Imprime, &QToolButton::clicked, this, guard([this] { B_ImprimeClick(); }));
+    auto* layout = new QVBoxLayout(Panel_Client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
     FormCreate();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // List of the accounting inconsistencies the server recorded when an online
 // accounting failed, with its printed report.
-#include <QDialog>
+#include "framework/C_Form5.h"
 #include <QString>
 #include <memory>
 
 class QPrinter;
 class QTableView;
-class QPushButton;
+class QToolButton;
 
 namespace pp {
 
@@ -15,7 +15,7 @@ namespace db {
 class Result;
 }
 
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
@@ -35,8 +35,7 @@ public:
     QString empresa;  // report heading "Empresa:"
     QString periodo;  // report heading "Período:"
     QTableView* grid;
-    QPushButton* B_Imprime;
-    QPushButton* B_Sair;
+    QToolButton* B_Imprime;
 
 private:
     std::unique_ptr<db::Result> rows_;

@@ -7,6 +7,7 @@
 #include "bridge/U_NORDA.h"
 #include "bridge/data_module_library.h"
 #include "bridge/language_dispatcher.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/exception_guard.h"
 #include "framework/messages.h"
 #include "platform/database.h"
@@ -31,6 +32,7 @@ void setLocalClock(std::function<QDateTime()> clock) {
 
 void LibraryLoad() {
     if (libraryLoaded()) return;
+    PesquisaGlobal5();  // the one search dialog every form shares
     theErrorForm = new TF_Erro;
     setDataModule_Library(new TDataModule_Library(qApp));
     // dates the module formats or parses as text are "dd/mm/yyyy"
@@ -105,6 +107,7 @@ void LibExit() {
     for (auto& form : openListForms) delete form.data();
     openListForms.clear();
     setApplicationExceptionHandler({});
+    LiberaPesquisaGlobal5();
     TF_Erro* errorForm = theErrorForm;
     theErrorForm = nullptr;
     delete errorForm;

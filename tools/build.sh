@@ -10,7 +10,7 @@ fi
 # does not make the autogen step notice a new Q_OBJECT header.
 headers=$(cd "$ROOT" && find . -path ./build -prune -o -name '*.h' -print | sort | sha1sum | cut -c1-40)
 if [ "$(cat "$BUILD/.headers" 2>/dev/null)" != "$headers" ]; then
-  rm -f "$BUILD"/*_autogen/timestamp "$BUILD"/*_autogen/deps
+  rm -f "$BUILD"/*_autogen/timestamp "$BUILD"/*_autogen/deps "$BUILD"/CMakeFiles/*_autogen.dir/ParseCache.txt
   cmake "$BUILD" >/dev/null
   echo "$headers" > "$BUILD/.headers"
 fi

@@ -31,6 +31,10 @@
         <translation>&amp;Print</translation>
     </message>
     <message>
+        <source>Imprime a relação</source>
+        <translation>Prints the list</translation>
+    </message>
+    <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>

@@ -31,6 +31,10 @@
         <translation>&amp;Imprime</translation>
     </message>
     <message>
+        <source>Imprime a relação</source>
+        <translation>Imprime la relación</translation>
+    </message>
+    <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
