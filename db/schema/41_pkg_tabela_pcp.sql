@@ -1,0 +1,122 @@
+-- Closing and reopening orders for costing, and the open-orders check of
+-- production control. None of these routines commits.
+CREATE SCHEMA pkg_tabela_pcp;
+GRANT USAGE ON SCHEMA pkg_tabela_pcp TO norda_user;
+
+-- Closes an order for costing.
+--   p_id_tabela_pcp_encerramento 0 or null: the order itself; it must be
+--   ended and not yet closed. Otherwise that closure row of the order; it
+--   must not be closed yet, and a final closure ('F') closes the order too.
+-- The closing date is the server's date and time, the user the session's.
+-- The inputs found without stock are left in the session's list
+-- NORDA_PCP.TEMP_ITEM_CONSUMO_SEM_ESTOQUE, emptied first: the stand-in
+-- keeps no material stock, so it stays empty.
+CREATE FUNCTION pkg_tabela_pcp.fechar_ordem_producao(
+  p_id_tabela_pcp numeric, p_id_tabela_pcp_encerramento numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  t norda_pcp.tabela_pcp%ROWTYPE;
+  e norda_pcp.tabela_pcp_encerramento%ROWTYPE;
+  v_agora timestamp(0) := localtimestamp(0);
+BEGIN
+  DELETE FROM norda_pcp.temp_item_consumo_sem_estoque;
+  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
+  END IF;
+
+  IF coalesce(p_id_tabela_pcp_encerramento, 0) = 0 THEN
+    IF t.data_fechamento IS NOT NULL AND t.usuario_fechamento IS NOT NULL THEN
+      RAISE EXCEPTION 'Operação não permitida! A Ordem de Produção >> % << ja está fechada. Por favor, verifique!', t.id_tabela_pcp;
+    END IF;
+    IF t.data_encerramento IS NULL THEN
+      RAISE EXCEPTION 'É Necessário Encerrar a Ordem de Produção!';
+    END IF;
+    UPDATE norda_pcp.tabela_pcp SET data_fechamento = v_agora, usuario_fechamento = session_user
+     WHERE id_tabela_pcp = t.id_tabela_pcp;
+    RETURN;
+  END IF;
+
+  SELECT * INTO e FROM norda_pcp.tabela_pcp_encerramento
+   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento
+     AND id_tabela_pcp = t.id_tabela_pcp FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Encerramento % não encontrado para a Ordem de Produção %.',
+      p_id_tabela_pcp_encerramento, t.id_tabela_pcp;
+  END IF;
+  IF e.data_fechamento IS NOT NULL THEN
+    RAISE EXCEPTION 'Operação não permitida! A Ordem de Produção >> % << ja está fechada. Por favor, verifique!', t.id_tabela_pcp;
+  END IF;
+  UPDATE norda_pcp.tabela_pcp_encerramento SET data_fechamento = v_agora, usuario_fechamento = session_user
+   WHERE id_tabela_pcp_encerramento = e.id_tabela_pcp_encerramento;
+  IF e.tipo_encerramento = 'F' THEN
+    UPDATE norda_pcp.tabela_pcp SET data_fechamento = v_agora, usuario_fechamento = session_user
+     WHERE id_tabela_pcp = t.id_tabela_pcp;
+  END IF;
+END $$;
+
+-- Reopens a closed order: clears the closing date and user of the order
+-- (p_id_tabela_pcp_encerramento 0 or null) or of the given closure row,
+-- which must be closed; reopening a final closure ('F') reopens the order
+-- too.
+CREATE FUNCTION pkg_tabela_pcp.reabrir_ordem_producao(
+  p_id_tabela_pcp numeric, p_id_tabela_pcp_encerramento numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  t norda_pcp.tabela_pcp%ROWTYPE;
+  e norda_pcp.tabela_pcp_encerramento%ROWTYPE;
+BEGIN
+  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
+  END IF;
+
+  IF coalesce(p_id_tabela_pcp_encerramento, 0) = 0 THEN
+    IF t.data_fechamento IS NULL THEN
+      RAISE EXCEPTION 'A Ordem de Produção >> % << não está fechada.', t.id_tabela_pcp;
+    END IF;
+    UPDATE norda_pcp.tabela_pcp SET data_fechamento = NULL, usuario_fechamento = NULL
+     WHERE id_tabela_pcp = t.id_tabela_pcp;
+    RETURN;
+  END IF;
+
+  SELECT * INTO e FROM norda_pcp.tabela_pcp_encerramento
+   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento
+     AND id_tabela_pcp = t.id_tabela_pcp FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Encerramento % não encontrado para a Ordem de Produção %.',
+      p_id_tabela_pcp_encerramento, t.id_tabela_pcp;
+  END IF;
+  IF e.data_fechamento IS NULL THEN
+    RAISE EXCEPTION 'A Ordem de Produção >> % << não está fechada.', t.id_tabela_pcp;
+  END IF;
+  UPDATE norda_pcp.tabela_pcp_encerramento SET data_fechamento = NULL, usuario_fechamento = NULL
+   WHERE id_tabela_pcp_encerramento = e.id_tabela_pcp_encerramento;
+  IF e.tipo_encerramento = 'F' THEN
+    UPDATE norda_pcp.tabela_pcp SET data_fechamento = NULL, usuario_fechamento = NULL
+     WHERE id_tabela_pcp = t.id_tabela_pcp;
+  END IF;
+END $$;
+
+-- Orders of the line still open before this one, as the text
+-- "n1, n2, ..." (null when none). An order is still open when it is not
+-- cancelled, not ended and its production output is still on; it comes
+-- before this one when its programming date (opening date for generic
+-- orders) is earlier, or the same with a smaller number. p_id_linha_producao
+-- 0 or null means the order's own line. Output may be switched on for an
+-- order only when no earlier order of its line still produces.
+CREATE FUNCTION pkg_tabela_pcp.op_abertas(p_id_tabela_pcp numeric, p_id_linha_producao numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(o.id_tabela_pcp::text, ', '
+                    ORDER BY coalesce(o.data_programacao, o.data_abertura), o.id_tabela_pcp)
+    FROM norda_pcp.tabela_pcp t
+    JOIN norda_pcp.tabela_pcp o
+      ON o.id_linha_producao = coalesce(nullif(p_id_linha_producao, 0), t.id_linha_producao)
+     AND o.id_tabela_pcp <> t.id_tabela_pcp
+     AND (coalesce(o.data_programacao, o.data_abertura), o.id_tabela_pcp)
+         < (coalesce(t.data_programacao, t.data_abertura), t.id_tabela_pcp)
+   WHERE t.id_tabela_pcp = p_id_tabela_pcp
+     AND o.situacao <> 'X'
+     AND o.data_encerramento IS NULL
+     AND o.ativa_saida = 1
+$$;
