@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -279,9 +280,11 @@ void TF_DetailGrid5::entraModoConsulta() {
         SavedObjects.append({a, ClasseItemMenu, a->isEnabled(), false});
         a->setEnabled(false);
     }
+    QSet<DatasetModel*> grades;  // a grid and its header share one model
     for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) {
         auto* dm = qobject_cast<DatasetModel*>(v->model());
-        if (!dm) continue;
+        if (!dm || grades.contains(dm)) continue;
+        grades.insert(dm);
         SavedObjects.append({dm, ClasseGrade, true, dm->readOnly()});
         dm->setReadOnly(true);
     }

@@ -15,19 +15,19 @@ namespace pp {
 
 TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     setObjectName(QStringLiteral("CF_Login"));
-    auto* row = new QHBoxLayout(ClientArea);
-    Image1 = new QLabel(ClientArea);
+    auto* row = new QHBoxLayout(Panel_Client);
+    Image1 = new QLabel(Panel_Client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignTop);
     row->addWidget(Image1);
     auto* fields = new QFormLayout;
-    Label3 = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), ClientArea);
+    Label3 = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), Panel_Client);
     Label3->setObjectName(QStringLiteral("Label3"));
     fields->addRow(Label3);
-    Edit1 = new QLineEdit(ClientArea);
+    Edit1 = new QLineEdit(Panel_Client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(ClientArea);
+    Edit2 = new QLineEdit(Panel_Client);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEchoMode(QLineEdit::Password);
     fields->addRow(QStringLiteral("Usuário"), Edit1);

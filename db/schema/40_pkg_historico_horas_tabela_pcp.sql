@@ -1,5 +1,7 @@
 -- Production control of an order: its start/stop history and the texts the
--- lists show for it. None of these routines commits.
+-- lists show for it. None of these routines commits. Keys arrive as
+-- numeric (the client handles numbers as floating point) and are compared
+-- as bigint so that the indexes serve.
 CREATE SCHEMA pkg_historico_horas_tabela_pcp;
 GRANT USAGE ON SCHEMA pkg_historico_horas_tabela_pcp TO norda_user;
 
@@ -8,7 +10,7 @@ GRANT USAGE ON SCHEMA pkg_historico_horas_tabela_pcp TO norda_user;
 CREATE FUNCTION pkg_historico_horas_tabela_pcp.situacao_historico(p_id_tabela_pcp numeric)
 RETURNS varchar LANGUAGE sql STABLE AS $$
   SELECT h.situacao FROM norda_pcp.historico_horas_tabela_pcp h
-   WHERE h.id_tabela_pcp = p_id_tabela_pcp
+   WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint
    ORDER BY h.id_historico_horas_tabela_pcp DESC LIMIT 1
 $$;
 
@@ -25,7 +27,7 @@ DECLARE
   t norda_pcp.tabela_pcp%ROWTYPE;
   texto varchar;
 BEGIN
-  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp;
+  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint;
   IF NOT FOUND THEN
     RETURN NULL;
   END IF;
@@ -50,7 +52,7 @@ RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN bool_or(h.data_fim IS NULL AND h.situacao <> 'P') THEN NULL
               ELSE max(h.data_fim) END
     FROM norda_pcp.historico_horas_tabela_pcp h
-   WHERE h.id_tabela_pcp = p_id_tabela_pcp
+   WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint
 $$;
 
 -- Switches production input or output of an order on or off.
@@ -74,13 +76,13 @@ BEGIN
   IF p_lado IS NULL OR p_lado NOT IN ('E','S','A','P') THEN
     RAISE EXCEPTION 'Lado inválido para ativar/desativar a Ordem de Produção: %', coalesce(p_lado, '(nulo)');
   END IF;
-  PERFORM 1 FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  PERFORM 1 FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
   END IF;
 
   SELECT * INTO v_aberto FROM norda_pcp.historico_horas_tabela_pcp
-   WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL;
+   WHERE id_tabela_pcp = p_id_tabela_pcp::bigint AND data_fim IS NULL;
   IF FOUND THEN
     v_entrada := v_aberto.situacao IN ('A','E');
     v_saida := v_aberto.situacao IN ('A','S');
@@ -114,5 +116,5 @@ BEGIN
   UPDATE norda_pcp.tabela_pcp
      SET ativa_entrada = CASE WHEN v_entrada THEN 1 ELSE 0 END,
          ativa_saida = CASE WHEN v_saida THEN 1 ELSE 0 END
-   WHERE id_tabela_pcp = p_id_tabela_pcp;
+   WHERE id_tabela_pcp = p_id_tabela_pcp::bigint;
 END $$;

@@ -1,5 +1,6 @@
 -- Closing and reopening orders for costing, and the open-orders check of
--- production control. None of these routines commits.
+-- production control. None of these routines commits. Keys arrive as
+-- numeric and are compared as bigint so that the indexes serve.
 CREATE SCHEMA pkg_tabela_pcp;
 GRANT USAGE ON SCHEMA pkg_tabela_pcp TO norda_user;
 
@@ -20,7 +21,7 @@ DECLARE
   v_agora timestamp(0) := localtimestamp(0);
 BEGIN
   DELETE FROM norda_pcp.temp_item_consumo_sem_estoque;
-  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
   END IF;
@@ -38,7 +39,7 @@ BEGIN
   END IF;
 
   SELECT * INTO e FROM norda_pcp.tabela_pcp_encerramento
-   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento
+   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento::bigint
      AND id_tabela_pcp = t.id_tabela_pcp FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Encerramento % não encontrado para a Ordem de Produção %.',
@@ -66,7 +67,7 @@ DECLARE
   t norda_pcp.tabela_pcp%ROWTYPE;
   e norda_pcp.tabela_pcp_encerramento%ROWTYPE;
 BEGIN
-  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
   END IF;
@@ -81,7 +82,7 @@ BEGIN
   END IF;
 
   SELECT * INTO e FROM norda_pcp.tabela_pcp_encerramento
-   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento
+   WHERE id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento::bigint
      AND id_tabela_pcp = t.id_tabela_pcp FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Encerramento % não encontrado para a Ordem de Produção %.',
@@ -111,11 +112,11 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
                     ORDER BY coalesce(o.data_programacao, o.data_abertura), o.id_tabela_pcp)
     FROM norda_pcp.tabela_pcp t
     JOIN norda_pcp.tabela_pcp o
-      ON o.id_linha_producao = coalesce(nullif(p_id_linha_producao, 0), t.id_linha_producao)
+      ON o.id_linha_producao = coalesce(nullif(p_id_linha_producao, 0)::bigint, t.id_linha_producao)
      AND o.id_tabela_pcp <> t.id_tabela_pcp
      AND (coalesce(o.data_programacao, o.data_abertura), o.id_tabela_pcp)
          < (coalesce(t.data_programacao, t.data_abertura), t.id_tabela_pcp)
-   WHERE t.id_tabela_pcp = p_id_tabela_pcp
+   WHERE t.id_tabela_pcp = p_id_tabela_pcp::bigint
      AND o.situacao <> 'X'
      AND o.data_encerramento IS NULL
      AND o.ativa_saida = 1
