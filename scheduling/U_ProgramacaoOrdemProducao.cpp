@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
@@ -163,7 +164,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
     // FormDestroy: the forms go before the queries they edit.
     delete F_ProgramacaoOrdemProducaoDetalhe;
+    F_ProgramacaoOrdemProducaoDetalhe = nullptr;
     delete F_ProgramacaoOrdemProducaoDetalheMae;
+    F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 }
 
 void TF_ProgramacaoOrdemProducao::criaToolbar() {
@@ -238,7 +241,6 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     });
     cxGrid1 = new DataGridView(TabGenerica);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setDatasetModel(cxGrid1DBTableView1);
     lg->addWidget(cxGrid1, 1);
     PageControl1->addTab(TabGenerica, trL("Genéricas"));
 
@@ -341,7 +343,6 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     });
     cxGrid2 = new DataGridView(TabIndustrializados);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setDatasetModel(m);
     li->addWidget(cxGrid2, 1);
     PageControl1->addTab(TabIndustrializados, trL("Industrializados"));
 
@@ -505,7 +506,17 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
     }
+    ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::ligaGrades() {
+    // Only the grid in front follows MainTable: a grid behind another tab
+    // would move the current row too (and post it) on its own.
+    DatasetModel* generica = abaAtual() == TabGenerica ? cxGrid1DBTableView1 : nullptr;
+    DatasetModel* industrial = abaAtual() == TabIndustrializados ? cxGrid2DBBandedTableView1 : nullptr;
+    if (cxGrid1->datasetModel() != generica) cxGrid1->setDatasetModel(generica);
+    if (cxGrid2->datasetModel() != industrial) cxGrid2->setDatasetModel(industrial);
 }
 
 void TF_ProgramacaoOrdemProducao::DBLookupComboBox1Change(int index) {
@@ -532,6 +543,7 @@ void TF_ProgramacaoOrdemProducao::PageControl1Change() {
         return;
     }
     btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
+    ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
 }
 
@@ -617,7 +629,8 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
                    ? QVariant()
                    : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
                                 QStringLiteral("codigo_familia"), codigoFamilia.value()));
-    F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
+    if (F_ProgramacaoOrdemProducaoDetalhe)
+        F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
 
     // 2. hanging-carcass orders always need a family
     if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") &&
@@ -723,6 +736,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
 
 void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange() {
     // The line of an order cannot change while it is being edited.
+    if (!F_ProgramacaoOrdemProducaoDetalhe) return;
     const bool editando = MainTable->state() == DatasetState::Edit;
     F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(editando);
     F_ProgramacaoOrdemProducaoDetalhe->b_linha->setEnabled(!editando);

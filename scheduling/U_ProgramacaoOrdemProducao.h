@@ -127,6 +127,7 @@ private:
     bool abaGenericaAtiva() const;
     void habilitaPorMae(bool incluiCopiaImpressao);
     void executaAlteraSeHabilitado();
+    void ligaGrades();
 
     EstadoBotaoFechar estadoFechar_ = EstadoBotaoFechar::Fechar;
     QString tipoCarregado_;  // :TIPO of the last reload
