@@ -224,7 +224,7 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     cxGrid1DBTableView1 = new DatasetModel(MainTable, this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->addColumn(QStringLiteral("ID_TABELA_PCP"), trL("O.P."), 70);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 130);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 150);
     cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO"), trL("Descrição"), 300);
     cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_FAMILIA"), trL("Família"), 180);
     cxGrid1DBTableView1->addColumn(QStringLiteral("QUANTIDADE"), trL("Quantidade"), 90);
@@ -432,7 +432,9 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
     MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
 
-    B_LocalizaClick();
+    // The window opens on the line's own view (the planner, or the
+    // industrialised grid); the generic tab stays one click away.
+    recarrega(true);
     setarCaptionBotaoFechar(b_fechar);
     MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
     MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
@@ -449,10 +451,14 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
 
 // ---------------------------------------------------------------- reload
 
-void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
+void TF_ProgramacaoOrdemProducao::B_LocalizaClick() { recarrega(false); }
+
+void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
     TF_EntryGrid5::B_LocalizaClick();
     {
         FlagScope abrindo(abrindoQuery);
+        if (ativaVisaoDaLinha)
+            ativaAba(linhaIndustrializada() ? TabIndustrializados : TabProgramada);
         MainTable->close();
         if (rbAtiva->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
         else if (rbConcluida->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
@@ -475,8 +481,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
         mostraAba(TabProducaoEncomenda,
                   linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
 
-        // The generic view stays in front when it is: its orders have no
-        // programming date and are listed nowhere else.
+        // A reload asked for from the generic view keeps it in front: its
+        // orders have no programming date and are listed nowhere else.
         const bool manterGenerica = tipoCarregado_ == QLatin1String("G");
         if (!industrial) {
             mostraAba(TabProgramada, true);

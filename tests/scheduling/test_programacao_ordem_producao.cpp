@@ -328,8 +328,9 @@ TEST_F(ListaOrdensTest, MotherRowDisablesCopyPrintInputsEndCloseAndRelease) {
 }
 
 TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
-    // Company 1 uses generic orders: the tab is shown, in front, and lists
-    // the line's generic orders of the chosen situation.
+    // Company 1 uses generic orders: the tab is shown (the window opens on
+    // the planner) and lists the line's generic orders of the chosen
+    // situation.
     auto a = db.admin();
     const long long generica = a->scalar(
         "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem,"
@@ -339,7 +340,10 @@ TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
         auto f = abreLista();
         selecionaLinha(*f, 1);
         EXPECT_TRUE(abaVisivel(*f, f->TabGenerica));
-        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabGenerica);
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabProgramada);
+        EXPECT_EQ(f->MainTable->param("TIPO").toString(), "P");
+        f->PageControl1->setCurrentWidget(f->TabGenerica);
+        EXPECT_EQ(f->MainTable->param("TIPO").toString(), "G");
         f->rbPausa->setChecked(true);
         EXPECT_EQ(f->MainTable->param("TIPO").toString(), "G");
         EXPECT_EQ(f->PageControl1->currentWidget(), f->TabGenerica);
