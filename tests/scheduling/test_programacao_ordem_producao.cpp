@@ -452,3 +452,63 @@ TEST_F(ListaOrdensTest, MovingAMotherRowNeverWritesAnOrder) {
 
 }  // namespace
 }  // namespace pp
+
+namespace pp {
+namespace {
+
+TEST_F(ListaOrdensTest, RefusedMoveLeavesTheOrderWhereItWas) {
+    // A hanging-carcass order without family cannot be saved: the move is
+    // refused with the header rule's message and nothing changes.
+    const long long id = dbValue("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                                 " WHERE id_linha_producao = 3").toLongLong();
+    db.admin()->exec("UPDATE norda_pcp.tabela_pcp SET id_familia = NULL WHERE id_tabela_pcp = :id",
+                     {{"id", id}});
+    auto f = abreNaOrdem(id);
+    const int row = f->MainTable->recNo();
+    const int coluna = f->DBPlanner2->colunaDaLinha(row);
+    ASSERT_GE(coluna, 0);
+    EXPECT_THROW(f->DBPlanner2ItemMove(row, f->DBPlanner2->diaDaColuna(coluna + 1)), EAbort);
+    EXPECT_EQ(msgs.texts().join("|").toStdString(), "ATENÇÃO: É necessário informar a família !");
+    EXPECT_FALSE(f->MainTable->editing());
+    EXPECT_FALSE(f->MainTable->updatesPending());
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(f->DBPlanner2->colunaDaLinha(row), coluna);
+    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
+                      {{"id", id}}).toDate(), QDate::currentDate());
+}
+
+TEST_F(ListaOrdensTest, DeletingAMotherAsksAndReleasesItsOrders) {
+    auto a = db.admin();
+    const long long mae = a->scalar(
+        "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
+        " id_linha_producao, data_programacao, id_familia)"
+        " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe a excluir', 1, current_date, 1)"
+        " RETURNING id_tabela_pcp_mae").toLongLong();
+    const long long filha = a->scalar("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                                      " WHERE id_linha_producao = 1").toLongLong();
+    a->exec("UPDATE norda_pcp.tabela_pcp SET id_tabela_pcp_mae = :m WHERE id_tabela_pcp = :id",
+            {{"m", mae}, {"id", filha}});
+    auto f = abreLista();
+    selecionaLinha(*f, 1);
+    ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {mae, 1}));
+
+    msgs.answers = {MsgResult::No};
+    f->B_Exclui->click();
+    EXPECT_EQ(msgs.texts().join("|").toStdString(),
+              QString("Deseja excluir a OP Mãe %1?").arg(mae).toStdString());
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m",
+                      {{"m", mae}}).toLongLong(), 1);
+
+    msgs.answers = {MsgResult::Yes};
+    ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {mae, 1}));
+    f->B_Exclui->click();
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m",
+                      {{"m", mae}}).toLongLong(), 0);
+    EXPECT_TRUE(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
+                        {{"id", filha}}).isNull());
+    EXPECT_LT(f->MainTable->findRow("ID_TABELA_PCP;TABELA_MAE", {mae, 1}), 0) << "reloaded";
+    EXPECT_FALSE(session->inTransaction());
+}
+
+}  // namespace
+}  // namespace pp
