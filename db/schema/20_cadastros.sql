@@ -13,6 +13,11 @@ ALTER TABLE norda_ven.layout_exp
   ADD COLUMN sql            text;
 ALTER TABLE norda.config_norda
   ADD COLUMN utiliza_producao_encomenda smallint;
+-- Field-level audit entries (label registration changes of order items).
+ALTER TABLE norda.log_norda
+  ADD COLUMN campo          varchar(60),
+  ADD COLUMN valor_anterior varchar(4000),
+  ADD COLUMN valor_atual    varchar(4000);
 
 CREATE TABLE norda.horas (
   hora smallint PRIMARY KEY CHECK (hora BETWEEN 0 AND 23)
@@ -92,6 +97,14 @@ CREATE TABLE norda_mat.tipo_movimentacao (
   operacao                 varchar(1) NOT NULL CHECK (operacao IN ('E','S')),
   classificacao            varchar(1),
   contabilizar             smallint NOT NULL DEFAULT 0 CHECK (contabilizar IN (0,1))
+);
+-- Stock of a material in a store today (what closing an order checks the
+-- consumed inputs against).
+CREATE TABLE norda_mat.estoque_material (
+  codigo_almoxarifado bigint NOT NULL REFERENCES norda_mat.almoxarifado,
+  codigo_material     bigint NOT NULL REFERENCES norda_mat.material,
+  quantidade          numeric(18,5) NOT NULL DEFAULT 0,
+  PRIMARY KEY (codigo_almoxarifado, codigo_material)
 );
 CREATE TABLE norda_mat.parametro_materiais (
   codigo_empresa        integer PRIMARY KEY REFERENCES norda_fis.empresa,
