@@ -941,7 +941,7 @@ void Dataset::commitUpdates() {
         switch (r.status) {
             case UpdateStatus::Modified:
             case UpdateStatus::Inserted:
-                if (r.cur) r.base = std::make_unique<Values>(*r.cur);
+                if (r.cur) r.base = std::move(r.cur);  // the row's values are now its old values
                 d_->setStatus(r, UpdateStatus::Unmodified);
                 break;
             case UpdateStatus::Deleted:

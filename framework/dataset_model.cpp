@@ -17,6 +17,7 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
         }
     });
     connect(dataset_, &Dataset::resetDone, this, [this] {
+        errorReported_ = false;
         resolveFields();
         if (resetting_) {
             resetting_ = false;
@@ -31,6 +32,14 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
     connect(dataset_, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
     connect(dataset_, &Dataset::rowChanged, this, [this](int row) { rowChangedAt(row); });
     connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        if (autoColumns_ && f->visible() != (columnOf(f->name()) >= 0)) {
+            // the automatic columns are the visible fields
+            beginResetModel();
+            resolveFields();
+            endResetModel();
+            emit columnsChanged();
+            return;
+        }
         for (int c = 0; c < columns_.size(); ++c)
             if (fieldIndex_.value(c, -1) == f->index()) {
                 emit headerDataChanged(Qt::Horizontal, c, c);
@@ -53,7 +62,6 @@ void DatasetModel::rowChangedAt(int row) {
 
 void DatasetModel::resolveFields() {
     if (autoColumns_) {
-        const bool changed = true;
         QList<GridColumn> cols;
         for (int i = 0; i < dataset_->fieldCount(); ++i) {
             const Field& f = dataset_->field(i);
@@ -62,7 +70,7 @@ void DatasetModel::resolveFields() {
             c.field = f.name();
             cols.append(c);
         }
-        if (changed) columns_ = cols;
+        columns_ = cols;
     }
     fieldIndex_.clear();
     for (const GridColumn& c : columns_) {
@@ -294,8 +302,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
             default: return QVariant();
         }
     } catch (...) {
-        // a failing calculation or colour rule must not take the view down
-        handleException(std::current_exception());
+        // a failing calculation or colour rule must not take the view down,
+        // nor show its message again for every cell painted
+        if (!errorReported_) {
+            errorReported_ = true;
+            handleException(std::current_exception());
+        }
         return QVariant();
     }
 }

@@ -154,6 +154,7 @@ private:
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool resetting_ = false;
+    mutable bool errorReported_ = false;  // one message per reset, not one per paint
     QList<QMetaObject::Connection> lookupConnections_;
     void watchLookups();
 };

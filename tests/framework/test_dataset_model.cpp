@@ -34,6 +34,9 @@ TEST_F(DatasetModelTest, ShowsTheDatasetWithoutCopyingRows) {
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model.rowCount(), 4);
     EXPECT_EQ(model.columnCount(), 8) << "every visible field when no column was defined";
+    ds.field("FOTO").setVisible(false);
+    EXPECT_EQ(model.columnCount(), 7) << "a hidden field leaves the automatic columns";
+    EXPECT_EQ(resets.count(), 2);
     ds.field("QTD").setDisplayFormat(",0.000");
     const int qtd = model.columnOf("qtd");
     EXPECT_EQ(model.data(model.index(0, qtd)).toString(), "1.234,500");
@@ -48,7 +51,7 @@ TEST_F(DatasetModelTest, ShowsTheDatasetWithoutCopyingRows) {
     EXPECT_EQ(model.data(model.index(1, model.columnOf("NOME"))).toString(), "Mudou") << "typed values show at once";
     changes.clear();
     ds.post();
-    EXPECT_EQ(resets.count(), 1) << "a post is no reset";
+    EXPECT_EQ(resets.count(), 2) << "a post is no reset";
     ASSERT_GE(changes.count(), 1);
     EXPECT_EQ(changes.last().at(0).toModelIndex().row(), 1);
     EXPECT_EQ(changes.last().at(1).toModelIndex().row(), 1);
@@ -314,4 +317,14 @@ TEST_F(DatasetModelTest, PickListAndLookupColumnsShowTextsAndEditThroughTheGrid)
     grid.setCurrentIndex(model.index(2, nome));
     EXPECT_EQ(ds.state(), DatasetState::Browse) << "leaving the row posted it";
     EXPECT_EQ(ds.updateStatusAt(1), UpdateStatus::Modified);
+}
+
+TEST_F(DatasetModelTest, AFailingColourRuleIsReportedOnce) {
+    DatasetModel model(&ds);
+    model.setRowStyle([](const CellContext&, CellStyle&) { throw AppError("regra de cor"); });
+    ds.open();
+    for (int r = 0; r < model.rowCount(); ++r) model.data(model.index(r, 0), Qt::ForegroundRole);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "regra de cor");
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "1") << "the text still shows";
 }
