@@ -1,12 +1,881 @@
 #include "scheduling/U_ProgramacaoOrdemProducao.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bridge/U_NORDA.h"
+#include "data/sequencias.h"
+#include "framework/data_grid_view.h"
+#include "framework/dataset.h"
+#include "framework/dataset_model.h"
+#include "framework/exception_guard.h"
+#include "framework/field.h"
+#include "framework/messages.h"
+#include "framework/update_sql.h"
+#include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
+#include "platform/connection.h"
+#include "platform/db_error.h"
+#include "platform/result.h"
+#include "platform/transaction.h"
+#include "scheduling/U_ProgramacaoOrdemProducaoDetalheMae.h"
+#include "scheduling/aparencia_cartao.h"
+#include "scheduling/lista_ordens_sql.h"
+#include "scheduling/regras_lista_ordens.h"
+#include "scheduling/week_planner.h"
+
 namespace pp {
 
-TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : QDialog(parent) {
+namespace {
+
+QString trL(const char* text) {
+    return QCoreApplication::translate("TF_ProgramacaoOrdemProducao", text);
+}
+
+QString textoLiberar(bool liberado) {
+    return liberado ? trL("&Desfazer Liberação") : trL("&Liberar OP");
+}
+
+// Resets a flag when the scope ends, also on an exception.
+struct FlagScope {
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+};
+
+int indiceCampo(const Dataset& ds, const char* nome) {
+    const Field* f = ds.findField(QString::fromLatin1(nome));
+    return f ? f->index() : -1;
+}
+
+QVariant valorNa(const Dataset& ds, int row, int indice) {
+    return indice < 0 ? QVariant() : ds.valueAt(row, indice);
+}
+
+}  // namespace
+
+TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
-    setWindowTitle(tr("Programação de Produção"));
+    setWindowTitle(trL("Programação de Produção"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(1024, 700);
+    resize(1180, 760);
+
+    // ---- queries
+    Q_Empresa = new Dataset(this);
+    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->setSql(QString::fromUtf8(lista_ordens_sql::Empresa));
+    Q_Parametros = new Dataset(this);
+    Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
+    Q_Parametros->setSql(QString::fromUtf8(lista_ordens_sql::Parametros));
+    Q_Funcionario = new Dataset(this);
+    Q_Funcionario->setObjectName(QStringLiteral("Q_Funcionario"));
+    Q_Funcionario->setSql(QString::fromUtf8(lista_ordens_sql::Funcionario));
+
+    MainTable->setSql(QString::fromUtf8(lista_ordens_sql::MainTable));
+    MainTable->setKeyFields(QStringLiteral("ID_TABELA_PCP;TABELA_MAE"));
+    UPD_MainTable->setInsertSql(QString::fromUtf8(lista_ordens_sql::MainTableInsert));
+    UPD_MainTable->setModifySql(QString::fromUtf8(lista_ordens_sql::MainTableModify));
+    UPD_MainTable->setDeleteSql(QString::fromUtf8(lista_ordens_sql::MainTableDelete));
+    MainTable->setParam(QStringLiteral("TIPO"), QStringLiteral("P"));
+    MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+    MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
+    MainTable->setParam(QStringLiteral("DATA_BASE"), QVariant());
+    MainTable->setParam(QStringLiteral("DATA_INICIO"), QVariant());
+    MainTable->setParam(QStringLiteral("DATA_FINAL"), QVariant());
+
+    Q_TabelaMae = new Dataset(this);
+    Q_TabelaMae->setObjectName(QStringLiteral("Q_TabelaMae"));
+    Q_TabelaMae->setSql(QString::fromUtf8(lista_ordens_sql::TabelaMae));
+    UPD_TabelaMae = new UpdateSql(this);
+    UPD_TabelaMae->setObjectName(QStringLiteral("UPD_TabelaMae"));
+    UPD_TabelaMae->setInsertSql(QString::fromUtf8(lista_ordens_sql::TabelaMaeInsert));
+    UPD_TabelaMae->setModifySql(QString::fromUtf8(lista_ordens_sql::TabelaMaeModify));
+    UPD_TabelaMae->setDeleteSql(QString::fromUtf8(lista_ordens_sql::TabelaMaeDelete));
+    Q_TabelaMae->setUpdateObject(UPD_TabelaMae);
+
+    // ---- layout
+    auto* principal = new QVBoxLayout(Panel_Client);
+    principal->setContentsMargins(6, 6, 6, 6);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(trL("Linha Produção"), Panel_Client));
+    DBLookupComboBox1 = new QComboBox(Panel_Client);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setMinimumWidth(320);
+    topo->addWidget(DBLookupComboBox1);
+    topo->addStretch(1);
+    principal->addLayout(topo);
+    criaAbas();
+    principal->addWidget(PageControl1, 1);
+    criaToolbar();
+
+    // FormCreate: the order form and the mother-order form live as long as
+    // the list.
+    F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
+    F_ProgramacaoOrdemProducaoDetalheMae = new TF_ProgramacaoOrdemProducaoDetalheMae(this);
+
+    // ---- events (the base's after-open/post/delete handlers run first)
+    MainTable->afterOpen += [this](Dataset&) { MainTableAfterOpen(); };
+    MainTable->afterScroll += [this](Dataset&) { MainTableAfterScroll(); };
+    MainTable->afterInsert += [this](Dataset&) { MainTableAfterInsert(); };
+    MainTable->beforePost += [this](Dataset&) { MainTableBeforePost(); };
+    MainTable->afterPost += [this](Dataset&) { MainTableAfterPost(); };
+    MainTable->onStateChange += [this](Dataset&) { DS_MainTableStateChange(); };
+    Q_TabelaMae->beforeDelete += [this](Dataset&) { Q_TabelaMaeBeforeDelete(); };
+    Q_Empresa->afterOpen += [this](Dataset&) { preencheLinhas(); };
+
+    connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int i) { guarded([&] { DBLookupComboBox1Change(i); }); });
+    for (QRadioButton* rb : {rbAtiva, rbConcluida, rbPausa})
+        connect(rb, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado) guarded([this] { B_LocalizaClick(); });
+        });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int) { guarded([this] { PageControl1Change(); }); });
+    connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex&) { executaAlteraSeHabilitado(); });
+    connect(cxGrid2, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex&) { executaAlteraSeHabilitado(); });
+    connect(DBPlanner2, &TWeekPlanner::itemDuploClique, this,
+            [this](int) { executaAlteraSeHabilitado(); });
+    connect(DBPlanner2, &TWeekPlanner::itemSelecionado, this, [this](int) {
+        if (!abrindoQuery) guarded([this] { setarCaptionBotaoFechar(b_fechar); });
+    });
+    connect(DBPlanner2, &TWeekPlanner::itemMovido, this, [this](int row, const QDate& dia) {
+        guarded([&] { DBPlanner2ItemMove(row, dia); });
+    });
+
+    setKeyPreview(true);
+    OrganizaBarraFerramentas(ToolBar1);
+}
+
+TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
+    // FormDestroy: the forms go before the queries they edit.
+    delete F_ProgramacaoOrdemProducaoDetalhe;
+    delete F_ProgramacaoOrdemProducaoDetalheMae;
+}
+
+void TF_ProgramacaoOrdemProducao::criaToolbar() {
+    QStyle* st = style();
+    b_copiar = criaBotao(QStringLiteral("b_copiar"), trL("C&opiar"), trL("Copiar uma O.P."), 81,
+                         st->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btnOPMae = criaBotao(QStringLiteral("btnOPMae"), trL("N&ova OP Mãe"),
+                         trL("Liberar a OP para a Produção"), 82,
+                         st->standardIcon(QStyle::SP_DirIcon));
+    B_Encerrar = criaBotao(QStringLiteral("B_Encerrar"), trL("Encerrar"),
+                           trL("Encerrar/Reativar Produção"), 83,
+                           st->standardIcon(QStyle::SP_MediaStop));
+    B_Insumos = criaBotao(QStringLiteral("B_Insumos"), trL("Insumos"),
+                          trL("Finalizar o Consumo de Insumos"), 84,
+                          st->standardIcon(QStyle::SP_DriveHDIcon));
+    b_fechar = criaBotao(QStringLiteral("b_fechar"), trL("&Fechar"),
+                         trL("Fechar Ordem de Produção"), 85,
+                         st->standardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), trL("&Gerar Consumo"), QString(), 86,
+                             st->standardIcon(QStyle::SP_ArrowRight));
+    SpeedButton1->hide();
+    btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), trL("&Liberar OP"),
+                             trL("Liberar a OP para a Produção"), 87,
+                             st->standardIcon(QStyle::SP_DialogYesButton));
+    // The popup's "&Localiza" runs the reload only while the button is enabled.
+    Localiza1 = PopupMenu1->addAction(trL("&Localiza"));
+    Localiza1->setObjectName(QStringLiteral("Localiza1"));
+    connect(Localiza1, &QAction::triggered, this, [this] {
+        if (B_Localiza->isEnabled()) B_Localiza->click();
+    });
+}
+
+void TF_ProgramacaoOrdemProducao::criaAbas() {
+    PageControl1 = new QTabWidget(Panel_Client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // Generic orders.
+    TabGenerica = new QWidget;
+    TabGenerica->setObjectName(QStringLiteral("TabGenerica"));
+    auto* lg = new QVBoxLayout(TabGenerica);
+    auto* situacoes = new QGroupBox(trL("Situação"), TabGenerica);
+    auto* ls = new QHBoxLayout(situacoes);
+    rbAtiva = new QRadioButton(trL("Ativa"), situacoes);
+    rbAtiva->setObjectName(QStringLiteral("rbAtiva"));
+    rbConcluida = new QRadioButton(trL("Concluída"), situacoes);
+    rbConcluida->setObjectName(QStringLiteral("rbConcluida"));
+    rbPausa = new QRadioButton(trL("Pausa"), situacoes);
+    rbPausa->setObjectName(QStringLiteral("rbPausa"));
+    rbAtiva->setChecked(true);
+    ls->addWidget(rbAtiva);
+    ls->addWidget(rbConcluida);
+    ls->addWidget(rbPausa);
+    ls->addStretch(1);
+    lg->addWidget(situacoes);
+    cxGrid1DBTableView1 = new DatasetModel(MainTable, this);
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->addColumn(QStringLiteral("ID_TABELA_PCP"), trL("O.P."), 70);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 130);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO"), trL("Descrição"), 300);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_FAMILIA"), trL("Família"), 180);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("QUANTIDADE"), trL("Quantidade"), 90);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("PRIORIDADE"), trL("Prioridade"), 70);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_ORIGEM"), trL("Origem"), 100);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DT_ENC_EXIBICAO"), trL("Data Fechamento"), 100);
+    cxGrid1DBTableView1->setReadOnly(true);
+    // Situation colours: active blue, concluded black, any other red.
+    cxGrid1DBTableView1->setRowStyle([this](const CellContext& c, CellStyle& s) {
+        const QString situacao = MainTable->valueAt(c.row, QStringLiteral("SITUACAO")).toString();
+        if (situacao == QLatin1String("A")) s.foreground = QColor(Qt::blue);
+        else if (situacao == QLatin1String("C")) s.foreground = QColor(Qt::black);
+        else s.foreground = QColor(Qt::red);
+    });
+    cxGrid1 = new DataGridView(TabGenerica);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setDatasetModel(cxGrid1DBTableView1);
+    lg->addWidget(cxGrid1, 1);
+    PageControl1->addTab(TabGenerica, trL("Genéricas"));
+
+    // Programmed orders: the week planner.
+    TabProgramada = new QWidget;
+    TabProgramada->setObjectName(QStringLiteral("TabProgramada"));
+    auto* lp = new QVBoxLayout(TabProgramada);
+    auto* lpTopo = new QHBoxLayout;
+    lpTopo->addWidget(new QLabel(trL("Data Base"), TabProgramada));
+    cxDatePeriodo = new QDateEdit(TabProgramada);
+    cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
+    cxDatePeriodo->setCalendarPopup(true);
+    cxDatePeriodo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    lpTopo->addWidget(cxDatePeriodo);
+    lpTopo->addStretch(1);
+    lp->addLayout(lpTopo);
+    DBPlanner2 = new TWeekPlanner(TabProgramada);
+    DBPlanner2->setDataset(MainTable);
+    DBPlanner2->setCartaoMovel([this](int row) {
+        return MainTable->valueAt(row, QStringLiteral("TABELA_MAE")).toLongLong() == 0;
+    });
+    DBPlanner2->setAparencia([this](int row) {
+        const Dataset& ds = *MainTable;
+        return aparenciaCartao(dadosCartao(
+            valorNa(ds, row, indices_.mae), valorNa(ds, row, indices_.liberado),
+            valorNa(ds, row, indices_.processado), valorNa(ds, row, indices_.dataFechamento),
+            valorNa(ds, row, indices_.usuarioFechamento), valorNa(ds, row, indices_.situacao)));
+    });
+    lp->addWidget(DBPlanner2, 1);
+    PageControl1->addTab(TabProgramada, trL("Programadas"));
+
+    // Industrialised orders: the banded grid.
+    TabIndustrializados = new QWidget;
+    TabIndustrializados->setObjectName(QStringLiteral("TabIndustrializados"));
+    auto* li = new QVBoxLayout(TabIndustrializados);
+    auto* liTopo = new QHBoxLayout;
+    liTopo->addWidget(new QLabel(trL("Período"), TabIndustrializados));
+    edtDataInicio = new QDateEdit(TabIndustrializados);
+    edtDataInicio->setObjectName(QStringLiteral("edtDataInicio"));
+    edtDataFinal = new QDateEdit(TabIndustrializados);
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    for (QDateEdit* e : {edtDataInicio, edtDataFinal}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        liTopo->addWidget(e);
+    }
+    liTopo->addStretch(1);
+    li->addLayout(liTopo);
+    auto* m = new DatasetModel(MainTable, this);
+    m->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
+    cxGrid2DBBandedTableView1 = m;
+    BandaAtivacao = m->addBand(trL("Ativação"));
+    BandaTurno = m->addBand(trL("Turno"));
+    BandaControleProducao = m->addBand(trL("Controle Produção"));
+    auto coluna = [m](const char* campo, const QString& titulo, int largura, int banda,
+                      bool marca = false, bool visivel = true) {
+        GridColumn c;
+        c.field = QString::fromLatin1(campo);
+        c.title = titulo;
+        c.width = largura;
+        c.band = banda;
+        c.checkBox = marca;
+        c.visible = visivel;
+        // Ticking and switching come with the industrialised view's own
+        // commands; until they exist the cells only show.
+        c.readOnly = true;
+        m->addColumn(c);
+    };
+    coluna("SELECIONADO", QString(), 24, BandaAtivacao, true);
+    coluna("ID_TABELA_PCP_MAE", trL("OP Mãe"), 70, BandaAtivacao, false, false);
+    coluna("ID_TABELA_PCP", trL("O. P."), 70, BandaAtivacao);
+    coluna("DATA_PROGRAMACAO", trL("Programação"), 90, BandaAtivacao);
+    coluna("DESCRICAO", trL("Descrição"), 260, BandaAtivacao);
+    coluna("PROCESSO", trL("Processo"), 160, BandaAtivacao, false, false);
+    coluna("ATIVA_ENTRADA", trL("Ent"), 40, BandaAtivacao, true);
+    coluna("ATIVA_SAIDA", trL("Saí"), 40, BandaAtivacao, true);
+    coluna("SITUACAO_TABELA_PCP", trL("Situação"), 100, BandaAtivacao);
+    coluna("TURNO1", trL("1o."), 34, BandaTurno, true);
+    coluna("TURNO2", trL("2o."), 34, BandaTurno, true);
+    coluna("TURNO3", trL("3o."), 34, BandaTurno, true);
+    coluna("TURNO4", trL("4o."), 34, BandaTurno, true);
+    coluna("DESC_POSSUI_INSUMOS", trL("Insumos"), 60, BandaControleProducao);
+    coluna("SITUACAO_ENCERRADO", trL("Encerrada"), 70, BandaControleProducao, true);
+    coluna("SITUACAO_INSUMOS", trL("Insumos"), 60, BandaControleProducao, true);
+    coluna("SITUACAO_FECHAMENTO", trL("Fechada"), 60, BandaControleProducao, true);
+    coluna("LIBERADO", QString(), 40, -1, false, false);
+    coluna("TABELA_MAE", QString(), 40, -1, false, false);
+    // Mother rows orange, orders not released grey, the current row white on
+    // dark blue.
+    m->setRowStyle([this](const CellContext& c, CellStyle& s) {
+        if (c.current) {
+            s.foreground = QColor(Qt::white);
+            s.background = QColor(0, 0, 128);
+            return;
+        }
+        if (MainTable->valueAt(c.row, QStringLiteral("TABELA_MAE")).toLongLong() != 0)
+            s.foreground = QColor(255, 128, 0);
+        else if (MainTable->valueAt(c.row, QStringLiteral("LIBERADO")).toLongLong() == 0)
+            s.foreground = QColor(128, 128, 128);
+    });
+    cxGrid2 = new DataGridView(TabIndustrializados);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setDatasetModel(m);
+    li->addWidget(cxGrid2, 1);
+    PageControl1->addTab(TabIndustrializados, trL("Industrializados"));
+
+    // Production for customer orders: its content comes with the release of
+    // customer orders.
+    TabProducaoEncomenda = new QWidget;
+    TabProducaoEncomenda->setObjectName(QStringLiteral("TabProducaoEncomenda"));
+    PageControl1->addTab(TabProducaoEncomenda, trL("Produção por encomenda"));
+}
+
+// ---------------------------------------------------------------- helpers
+
+QVariant TF_ProgramacaoOrdemProducao::linhaAtual(const QString& campo) const {
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty()) return QVariant();
+    return Q_Empresa->value(campo);
+}
+
+bool TF_ProgramacaoOrdemProducao::linhaIndustrializada() const {
+    return linhaAtual(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("I");
+}
+
+bool TF_ProgramacaoOrdemProducao::formularioOrdemVisivel() const {
+    return F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible();
+}
+
+void TF_ProgramacaoOrdemProducao::mostraAba(QWidget* aba, bool visivel) {
+    ++mudandoAba_;
+    PageControl1->setTabVisible(PageControl1->indexOf(aba), visivel);
+    --mudandoAba_;
+}
+
+void TF_ProgramacaoOrdemProducao::ativaAba(QWidget* aba) {
+    ++mudandoAba_;
+    PageControl1->setCurrentWidget(aba);
+    --mudandoAba_;
+}
+
+QWidget* TF_ProgramacaoOrdemProducao::abaAtual() const { return PageControl1->currentWidget(); }
+
+bool TF_ProgramacaoOrdemProducao::abaGenericaAtiva() const {
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica)) &&
+           abaAtual() == TabGenerica;
+}
+
+void TF_ProgramacaoOrdemProducao::executaAlteraSeHabilitado() {
+    if (B_Altera->isEnabled()) guarded([this] { B_AlteraClick(); });
+}
+
+void TF_ProgramacaoOrdemProducao::preencheLinhas() {
+    const QSignalBlocker bloqueio(DBLookupComboBox1);
+    DBLookupComboBox1->clear();
+    const int descricao = indiceCampo(*Q_Empresa, "DESCRICAO");
+    for (int r = 0; r < Q_Empresa->recordCount(); ++r)
+        DBLookupComboBox1->addItem(Q_Empresa->valueAt(r, descricao).toString());
+    DBLookupComboBox1->setCurrentIndex(Q_Empresa->isEmpty() ? -1 : Q_Empresa->recNo());
+}
+
+void TF_ProgramacaoOrdemProducao::abreParametros() {
+    Q_Parametros->close();
+    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"),
+                           linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
+    Q_Parametros->open();
+}
+
+// ---------------------------------------------------------------- show
+
+void TF_ProgramacaoOrdemProducao::FormShow() {
+    TF_EntryGrid5::FormShow();
+    Q_Empresa->close();
+    Q_Empresa->open();
+    estoqueOnLine = LeConfiguracao(QStringLiteral("estoque_on_line")).toLongLong() == 1;
+    Q_Empresa->first();
+    preencheLinhas();
+    abreParametros();
+    Q_Funcionario->close();
+    Q_Funcionario->open();
+
+    const bool usaGenerica =
+        Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+    mostraAba(TabGenerica, usaGenerica);
+    ativaAba(usaGenerica ? TabGenerica : TabProgramada);
+
+    const QDate hoje = DataHoraServidor().date();
+    cxDatePeriodo->setDate(hoje);
+    edtDataInicio->setDate(hoje);
+    edtDataFinal->setDate(hoje);
+    MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
+    MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
+
+    B_LocalizaClick();
+    setarCaptionBotaoFechar(b_fechar);
+    MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
+    MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
+
+    if (!linhaIndustrializada()) b_fechar->hide();
+    SpeedButton1->setVisible(LeConfiguracao(QStringLiteral("GERAR_CONSUMO_TEORICO")).toLongLong() == 1);
+    SpeedButton1->setEnabled(SpeedButton1->isVisibleTo(this));
+    AjustaQntdTurnos();
+    AceitaMotivo = false;
+    // A user who may not change orders cannot move them on the planner.
+    DBPlanner2->setMovimentoPermitido(!NO_Update);
+    OrganizaBarraFerramentas(ToolBar1);
+}
+
+// ---------------------------------------------------------------- reload
+
+void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    {
+        FlagScope abrindo(abrindoQuery);
+        MainTable->close();
+        if (rbAtiva->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+        else if (rbConcluida->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
+        else if (rbPausa->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("P"));
+        tipoCarregado_ = abaGenericaAtiva() ? QStringLiteral("G") : QStringLiteral("P");
+        MainTable->setParam(QStringLiteral("TIPO"), tipoCarregado_);
+        const bool industrial = linhaIndustrializada();
+        if (!industrial) {
+            MainTable->setParam(QStringLiteral("DATA_BASE"), cxDatePeriodo->date());
+        } else {
+            MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
+            MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
+        }
+        MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"),
+                            linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO")));
+        MainTable->open();
+
+        ReposicionarCalendario();
+        setarCaptionBotaoFechar(b_fechar);
+        mostraAba(TabProducaoEncomenda,
+                  linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
+
+        // The generic view stays in front when it is: its orders have no
+        // programming date and are listed nowhere else.
+        const bool manterGenerica = tipoCarregado_ == QLatin1String("G");
+        if (!industrial) {
+            mostraAba(TabProgramada, true);
+            if (!manterGenerica) ativaAba(TabProgramada);
+            mostraAba(TabIndustrializados, false);
+            B_Encerrar->hide();
+            B_Insumos->hide();
+            b_fechar->hide();
+            DBPlanner2->setAtivo(true);
+        } else {
+            mostraAba(TabIndustrializados, true);
+            if (!manterGenerica) ativaAba(TabIndustrializados);
+            mostraAba(TabProgramada, false);
+            B_Encerrar->show();
+            B_Insumos->show();
+            b_fechar->show();
+            cxGrid2DBBandedTableView1->setBandVisible(
+                BandaTurno, linhaAtual(QStringLiteral("UTILIZA_TURNO_PRODUCAO")).toLongLong() == 1);
+            DBPlanner2->setAtivo(false);
+            cxGrid2->applyColumns();
+            if (!MainTable->isEmpty() && MainTable->canModify()) MainTable->edit();
+            const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
+            B_Insumos->setEnabled(naoMae);
+            B_Encerrar->setEnabled(naoMae);
+            b_fechar->setEnabled(naoMae);
+            btnLiberarOP->setEnabled(naoMae);
+        }
+        btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
+    }
+    OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::DBLookupComboBox1Change(int index) {
+    if (index < 0 || !Q_Empresa->active() || index >= Q_Empresa->recordCount()) return;
+    const QVariant empresaAnterior = Q_Parametros->params().value(QStringLiteral("CODIGO_EMPRESA"));
+    Q_Empresa->setRecNo(index);
+    // Lines of another company answer to that company's parameters.
+    if (linhaAtual(QStringLiteral("CODIGO_EMPRESA")).toLongLong() != empresaAnterior.toLongLong()) {
+        abreParametros();
+        const bool usaGenerica =
+            Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+        mostraAba(TabGenerica, usaGenerica);
+    }
+    B_LocalizaClick();
+}
+
+void TF_ProgramacaoOrdemProducao::PageControl1Change() {
+    if (mudandoAba_ > 0 || abrindoQuery) return;
+    // Generic and programmed orders are different rows: switching between
+    // their views reloads.
+    const QString tipo = abaGenericaAtiva() ? QStringLiteral("G") : QStringLiteral("P");
+    if (MainTable->active() && tipo != tipoCarregado_) {
+        B_LocalizaClick();
+        return;
+    }
+    btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
+    OrganizaBarraFerramentas(ToolBar1);
+}
+
+// ---------------------------------------------------------------- dataset events
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
+    if (Field* f = MainTable->findField(QStringLiteral("quantidade"))) f->setDisplayFormat(QStringLiteral(",0"));
+    for (const char* nome : {"peso_medio", "peso_total", "peso_liquido"})
+        if (Field* f = MainTable->findField(QString::fromLatin1(nome)))
+            f->setDisplayFormat(QStringLiteral(",0.000"));
+    indices_.mae = indiceCampo(*MainTable, "TABELA_MAE");
+    indices_.liberado = indiceCampo(*MainTable, "LIBERADO");
+    indices_.processado = indiceCampo(*MainTable, "PROCESSADO");
+    indices_.dataFechamento = indiceCampo(*MainTable, "DATA_FECHAMENTO");
+    indices_.usuarioFechamento = indiceCampo(*MainTable, "USUARIO_FECHAMENTO");
+    indices_.situacao = indiceCampo(*MainTable, "SITUACAO");
+    opsSelecionadas = QList<double>();
+    legendasSelecionadas = QStringList();
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
+    if (opsSelecionadas.isEmpty())
+        btnLiberarOP->setText(
+            textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
+    const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
+    for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
+        b->setEnabled(naoMae);
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
+    db::Connection& con = MainTable->connection();
+    const QDateTime agora = DataHoraServidor();
+    const QVariant linha = linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO"));
+    MainTable->setValue(QStringLiteral("id_tabela_pcp"),
+                        static_cast<long long>(ProximoSequencial(QString::fromLatin1(data::sequencias::TabelaPcp))));
+    MainTable->setValue(QStringLiteral("codigo_empresa"), linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
+    MainTable->setValue(QStringLiteral("id_linha_producao"), linha);
+    MainTable->setValue(QStringLiteral("situacao"), QStringLiteral("A"));
+    MainTable->setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(agora.date(), QTime(0, 0)));
+    MainTable->setValue(QStringLiteral("operacao"), QStringLiteral("P"));
+    MainTable->setValue(QStringLiteral("LIBERADO"), 0);
+    MainTable->setValue(QStringLiteral("origem"), QStringLiteral("P"));
+    MainTable->setValue(QStringLiteral("finaliza_ordem_automatico"),
+                        Q_Parametros->active() && !Q_Parametros->isEmpty()
+                            ? Q_Parametros->value(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO"))
+                            : QVariant());
+    MainTable->setValue(QStringLiteral("quantidade"), 0);
+    MainTable->setValue(QStringLiteral("data_abertura"),
+                        agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    for (const char* turno : {"turno1", "turno2", "turno3", "turno4"})
+        MainTable->setValue(QString::fromLatin1(turno), 0);
+    MainTable->setValue(QStringLiteral("TABELA_MAE"), 0);
+
+    const db::Result prioridade = con.exec(QString::fromUtf8(lista_ordens_sql::ProximaPrioridade),
+                                           {{QStringLiteral("id_linha_producao"), linha}});
+    MainTable->setValue(QStringLiteral("PRIORIDADE"), prioridade.value(0, 0).toLongLong() + 1);
+
+    const QVariant naData = con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
+                                       {{QStringLiteral("DATA_PROGRAMACAO"),
+                                         MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
+                                        {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
+    MainTable->setValue(QStringLiteral("campo_resource"), naData.toLongLong());
+
+    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(true);
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
+    Dataset& t = *MainTable;
+    db::Connection& con = t.connection();
+    const QString msgFamilia = trL("ATENÇÃO: É necessário informar a família !");
+
+    // 1. family
+    Field& codigoFamilia = t.field(QStringLiteral("codigo_familia"));
+    const bool familiaMudou = t.state() == DatasetState::Insert ||
+                              (t.state() == DatasetState::Edit &&
+                               codigoFamilia.value() != codigoFamilia.oldValue());
+    if (codigoFamilia.isNull() && familiaMudou && formularioOrdemVisivel()) {
+        Messages::error(msgFamilia);
+        throw EAbort();
+    }
+    t.setValue(QStringLiteral("id_familia"),
+               codigoFamilia.isNull()
+                   ? QVariant()
+                   : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
+                                QStringLiteral("codigo_familia"), codigoFamilia.value()));
+    F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
+
+    // 2. hanging-carcass orders always need a family
+    if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") &&
+        codigoFamilia.isNull()) {
+        Messages::error(msgFamilia);
+        throw EAbort();
+    }
+
+    // 3. the line must be active
+    const db::Result linha = con.exec(QString::fromUtf8(lista_ordens_sql::LinhaDaOrdem),
+                                      {{QStringLiteral("ID_LINHA_PRODUCAO"),
+                                        t.value(QStringLiteral("id_linha_producao"))}});
+    if (linha.rowCount() == 0 || linha.value(0, QStringLiteral("ativa")).toLongLong() != 1) {
+        Messages::error(trL("ATENÇÃO: A linha de produção informada está desativada !"));
+        throw EAbort();
+    }
+
+    // 4. what follows from the line and the situation
+    const QString tipoProcesso = linha.value(0, QStringLiteral("tipo_processo")).toString();
+    t.setValue(QStringLiteral("tipo_processo"), tipoProcesso);
+    t.setValue(QStringLiteral("codigo_empresa"), linha.value(0, QStringLiteral("codigo_empresa")));
+    t.setValue(QStringLiteral("codigo_empresa_linha"), linha.value(0, QStringLiteral("codigo_empresa")));
+    t.setValue(QStringLiteral("ORIGEM"), origemPorTipoProcesso(tipoProcesso));
+    t.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), descricaoTipoProcesso(tipoProcesso));
+    t.setValue(QStringLiteral("descricao_situacao"),
+               descricaoSituacaoCabecalho(t.value(QStringLiteral("situacao")).toString()));
+
+    // 5. without generic orders every order is programmed
+    const bool usaGenerica = Q_Parametros->active() && !Q_Parametros->isEmpty() &&
+                             Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+    if (!usaGenerica && t.field(QStringLiteral("data_programacao")).isNull()) {
+        Messages::error(trL("ATENÇÃO: É necessário informar a data de programação !"));
+        throw EAbort();
+    }
+
+    // 6. position among the orders of the same date
+    const QVariant naData = con.scalar(
+        QString::fromUtf8(lista_ordens_sql::OrdensNaData),
+        {{QStringLiteral("DATA_PROGRAMACAO"), t.value(QStringLiteral("data_programacao"))},
+         {QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
+    t.setValue(QStringLiteral("campo_resource"), naData.toLongLong());
+
+    // 7. the planner card's text
+    t.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
+               numeroDescricaoOp(t.field(QStringLiteral("id_tabela_pcp")).asString(),
+                                 t.value(QStringLiteral("DESC_TIPO_PROCESSO")).toString(),
+                                 t.value(QStringLiteral("descricao")).toString()));
+
+    // 8. the slaughter batch on labels stays required once batches were given
+    if (t.state() == DatasetState::Edit) {
+        Field& lote = t.field(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+        if (lote.oldValue().toLongLong() == 1 && !lote.isNull() && lote.value().toLongLong() == 0) {
+            const db::Result lotes = con.exec(
+                QString::fromUtf8(lista_ordens_sql::LotesAbateDaOrdem),
+                {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
+            if (lotes.rowCount() > 0) {
+                Messages::warning(trL(
+                    "Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas "
+                    "produzidas\", existem Lotes de Abate informados na aba \"Pesagem Matéria-Prima\""));
+                lote.setValue(1);
+                throw EAbort();
+            }
+        }
+    }
+
+    // 9. third party of external processing
+    const QVariant terceiro = t.value(QStringLiteral("CODIGO_ENTIDADE_TERC"));
+    if (!terceiro.isNull() && terceiro.toLongLong() != 0)
+        t.setValue(QStringLiteral("ID_ENTIDADE_TERCEIRA"),
+                   BuscaValor(QStringLiteral("NORDA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
+                              QStringLiteral("CODIGO_ENTIDADE"), terceiro));
+
+    // 10. display situation
+    if (t.value(QStringLiteral("SITUACAO_TABELA_PCP")).toString().isEmpty())
+        t.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
+                   con.scalar(QString::fromUtf8(lista_ordens_sql::SituacaoDaOrdem),
+                              {{QStringLiteral("ID_TABELA_PCP"),
+                                t.value(QStringLiteral("id_tabela_pcp"))}}));
+
+    // 11. the reception order must belong to the order's company
+    if (t.field(QStringLiteral("id_recepcao_produto")).isNull()) {
+        t.setValue(QStringLiteral("nome_fornecedor"), QVariant());
+        t.setValue(QStringLiteral("certificado_sanitario"), QVariant());
+    } else {
+        const db::Result recepcao = con.exec(
+            QString::fromUtf8(lista_ordens_sql::RecepcaoDaOrdem),
+            {{QStringLiteral("CODIGO_EMPRESA"), t.value(QStringLiteral("codigo_empresa"))},
+             {QStringLiteral("ID_RECEPCAO_PRODUTO"), t.value(QStringLiteral("id_recepcao_produto"))}});
+        if (recepcao.rowCount() == 0) {
+            Messages::warning(
+                trL("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
+                trL("Atenção"));
+            throw EAbort();
+        }
+        t.setValue(QStringLiteral("nome_fornecedor"), recepcao.value(0, 0));
+        t.setValue(QStringLiteral("certificado_sanitario"), recepcao.value(0, 1));
+    }
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
+    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(false);
+}
+
+void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange() {
+    // The line of an order cannot change while it is being edited.
+    const bool editando = MainTable->state() == DatasetState::Edit;
+    F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(editando);
+    F_ProgramacaoOrdemProducaoDetalhe->b_linha->setEnabled(!editando);
+}
+
+void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete() {
+    Q_TabelaMae->connection().exec(
+        QString::fromUtf8(lista_ordens_sql::LiberaOrdensDaMae),
+        {{QStringLiteral("ID_TABELA_PCP_MAE"), Q_TabelaMae->value(QStringLiteral("ID_TABELA_PCP_MAE"))}});
+}
+
+// ---------------------------------------------------------------- commands
+
+void TF_ProgramacaoOrdemProducao::B_NovoClick() {
+    F_ProgramacaoOrdemProducaoDetalhe->NovoRegistro(*MainTable);
+    B_LocalizaClick();  // reloads the list, the planner and the grid
+}
+
+void TF_ProgramacaoOrdemProducao::B_AlteraClick() {
+    TF_EntryGrid5::B_AlteraClick();
+    try {
+        if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() > 0) {
+            Q_TabelaMae->close();
+            Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"),
+                                  MainTable->value(QStringLiteral("ID_TABELA_PCP")));
+            Q_TabelaMae->open();
+            F_ProgramacaoOrdemProducaoDetalheMae->tipo = MainTable->value(QStringLiteral("TIPO")).toString();
+            F_ProgramacaoOrdemProducaoDetalheMae->AlteraRegistro(*Q_TabelaMae);
+        } else {
+            F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+        }
+    } catch (...) {
+        guarded([this] { B_LocalizaClick(); });
+        throw;
+    }
+    B_LocalizaClick();
+}
+
+void TF_ProgramacaoOrdemProducao::B_ExcluiClick() {
+    TF_EntryGrid5::B_ExcluiClick();
+    if (MainTable->isEmpty()) return;
+    if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() > 0) {
+        const QString numero = MainTable->field(QStringLiteral("ID_TABELA_PCP")).asString();
+        if (Messages::question(trL("Deseja excluir a OP Mãe ") + numero + u'?', MsgButtons::YesNo) !=
+            MsgResult::Yes)
+            return;
+        Q_TabelaMae->close();
+        Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"),
+                              MainTable->value(QStringLiteral("ID_TABELA_PCP")));
+        Q_TabelaMae->open();
+        if (!Q_TabelaMae->isEmpty()) {
+            std::exception_ptr falha;
+            {
+                db::TransactionScope scope(Q_TabelaMae->connection());
+                try {
+                    Q_TabelaMae->deleteRecord();
+                    Q_TabelaMae->applyUpdates();
+                    scope.commit();
+                } catch (...) {
+                    falha = std::current_exception();
+                }
+            }
+            if (falha) {
+                Q_TabelaMae->cancelUpdates();
+                std::rethrow_exception(falha);
+            }
+            Q_TabelaMae->commitUpdates();
+        }
+        B_LocalizaClick();
+    } else {
+        F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*MainTable, true, MsgResult::No);
+    }
+    DBPlanner2->viewport()->update();
+}
+
+void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) {
+    if (NO_Update || !dia.isValid()) return;
+    if (MainTable->recNo() != row) MainTable->setRecNo(row);
+    if (MainTable->recNo() != row) return;
+    if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() != 0) return;
+    std::exception_ptr falha;
+    {
+        db::TransactionScope scope(MainTable->connection());
+        try {
+            MainTable->edit();
+            MainTable->setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(dia, QTime(0, 0)));
+            MainTable->post();
+            MainTable->applyUpdates();
+            scope.commit();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }  // rolled back here unless committed
+    if (falha) {
+        // The card goes back where it was stored.
+        if (MainTable->editing()) MainTable->cancel();
+        else MainTable->revertRecord();
+        std::rethrow_exception(falha);
+    }
+    MainTable->commitUpdates();
+}
+
+// ---------------------------------------------------------------- captions, planner, shifts
+
+EstadoBotaoFechar TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(QAbstractButton* botao) {
+    const bool permiteParcial =
+        linhaAtual(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO")).toLongLong() == 1;
+    const bool temOrdem = MainTable->active() && !MainTable->isEmpty();
+    std::optional<UltimoEncerramento> ultimo;
+    if (permiteParcial && temOrdem) {
+        const db::Result r = MainTable->connection().exec(
+            QString::fromUtf8(lista_ordens_sql::StatusEncerramentoParcial),
+            {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}});
+        if (r.rowCount() > 0)
+            ultimo = UltimoEncerramento{r.value(0, 0).toString(), !r.isNull(0, 1)};
+    }
+    const bool fechada =
+        temOrdem && !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
+    const EstadoBotaoFechar estado = estadoBotaoFechar(permiteParcial, ultimo, fechada);
+    if (botao) {
+        botao->setText(legendaBotaoFechar(estado));
+        botao->setProperty("EstadoBotaoFechar", static_cast<int>(estado));
+    }
+    if (botao == b_fechar) estadoFechar_ = estado;
+    return estado;
+}
+
+void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {
+    const QDate base = cxDatePeriodo->date();
+    const db::Result r = MainTable->connection().exec(
+        QString::fromUtf8(lista_ordens_sql::PosicaoCalendario), {{QStringLiteral("DATA_BASE"), base}});
+    if (r.rowCount() == 0) return;
+    const int mes = static_cast<int>(r.value(0, QStringLiteral("mes")).toLongLong());
+    const int ano = static_cast<int>(r.value(0, QStringLiteral("ano")).toLongLong());
+    DBPlanner2->setGrade(inicioDaGrade(mes, ano), base.addMonths(1));
+    DBPlanner2->setPrimeiraColunaVisivel(primeiraColunaVisivel(
+        static_cast<int>(r.value(0, QStringLiteral("dia_semana")).toLongLong()),
+        static_cast<int>(r.value(0, QStringLiteral("ultimo_dia")).toLongLong()),
+        static_cast<int>(r.value(0, QStringLiteral("dia")).toLongLong())));
+}
+
+void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos() {
+    DatasetModel* m = cxGrid2DBBandedTableView1;
+    const QString turnos[] = {QStringLiteral("TURNO1"), QStringLiteral("TURNO2"),
+                              QStringLiteral("TURNO3"), QStringLiteral("TURNO4")};
+    for (const QString& t : turnos) m->setColumnVisible(m->columnOf(t), false);
+    const db::Result r =
+        MainTable->connection().exec(QString::fromUtf8(lista_ordens_sql::TurnosProducao));
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const long long id = r.value(i, 0).toLongLong();
+        if (id >= 1 && id <= 4) m->setColumnVisible(m->columnOf(turnos[id - 1]), true);
+    }
+    cxGrid2->applyColumns();
 }
 
 }  // namespace pp

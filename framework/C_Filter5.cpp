@@ -1,0 +1,52 @@
+#include "framework/C_Filter5.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include "framework/exception_guard.h"
+
+namespace pp {
+
+TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent) {
+    setObjectName(QStringLiteral("Filter5"));
+    SpeedButton2 = criaBotao(QStringLiteral("SpeedButton2"),
+                             QCoreApplication::translate("TFilter5", "&OK"), QString(), 0,
+                             QIcon::fromTheme(QStringLiteral("dialog-ok")));
+    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"),
+                             QCoreApplication::translate("TFilter5", "&Cancela"), QString(), 1,
+                             QIcon::fromTheme(QStringLiteral("dialog-cancel")));
+    posicionaBotoesDesenho();
+    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    setKeyPreview(true);
+}
+
+void TFilter5::RemoveFocus() {
+    if (QWidget* w = focusWidget()) w->clearFocus();
+}
+
+void TFilter5::SpeedButton2Click() {
+    RemoveFocus();
+    accept();
+}
+
+void TFilter5::SpeedButton1Click() {
+    RemoveFocus();
+    reject();
+}
+
+bool TFilter5::FormKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    bool consumed = true;  // with no focused control nothing happens
+    try {
+        consumed = regraEnter(this, event, false);
+    } catch (...) {
+        // an exit check that fails while the focus moves is ignored here
+    }
+    return consumed;
+}
+
+}  // namespace pp

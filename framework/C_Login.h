@@ -1,0 +1,30 @@
+#pragma once
+// Small dialog that asks for a database user and password; descendants
+// confirm the user by opening a second connection with them (ConfirmaUsuario).
+#include "framework/C_Filter5.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace pp {
+
+class TCF_Login : public TFilter5 {
+    Q_OBJECT
+public:
+    explicit TCF_Login(QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label3 = nullptr;  // "Digite o nome e a Senha do Usuário"
+    QLineEdit* Edit1 = nullptr;  // user
+    QLineEdit* Edit2 = nullptr;  // password, shown as "*"
+
+    // Opens a connection of its own ("Database_Login", on the server of the
+    // "Data_Base" component) with the typed user and password, closes it at
+    // once and tells whether the server accepted them. Never raises.
+    bool ConfirmaUsuario() const;
+    static bool ConectaLogin(const QString& usuario, const QString& senha);
+
+    static constexpr int kConnectTimeoutSeconds = 5;
+};
+
+}  // namespace pp

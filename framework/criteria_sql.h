@@ -1,0 +1,36 @@
+#pragma once
+// Pieces shared by the search and the filter dialogs to build conditions on
+// a result column: the column's name quoted as an identifier, its text form
+// (for LIKE and for case functions), and a typed value from what the user
+// typed, so that numbers compare as numbers and dates as dates.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace pp::db {
+enum class FieldType;
+}
+
+namespace pp::criteria {
+
+// "name" with inner double quotes doubled.
+QString quoteIdentifier(const QString& name);
+
+// The column as text: the quoted name for a text column; a cast for
+// numbers; dates and times written dd/mm/yyyy [hh24:mi:ss].
+QString textForm(const QString& column, db::FieldType type);
+
+bool isTextType(db::FieldType type);
+
+// A date typed "DD/MM/AAAA" (day and month may have one digit); invalid
+// when it does not parse.
+QDate parseDate(const QString& text);
+
+// The typed value for a comparison with a column of `type`: whole numbers
+// as integers, other numbers as decimals (the session's decimal comma or a
+// point), dates and date-times parsed from dd/mm/yyyy [hh:mm[:ss]]. A text
+// that does not convert is passed on as text: the server infers the
+// column's type for it and refuses it with its own message.
+QVariant typedValue(const QString& text, db::FieldType type);
+
+}  // namespace pp::criteria

@@ -1,0 +1,43 @@
+#pragma once
+// A code field with a search button (also F3 in the code edit) and a label
+// that shows the description of the code. The search returns the chosen
+// code or null; a choice is written into the edit and runs the edit's exit
+// check, which fills the description (or refuses the code).
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace pp {
+
+class LookupField : public QWidget {
+    Q_OBJECT
+public:
+    explicit LookupField(QWidget* parent = nullptr);
+
+    QLineEdit* edtCodigo;
+    QToolButton* btnPesquisa;
+    QLabel* lblDescricao;
+
+    void setPesquisa(std::function<QVariant()> search) { search_ = std::move(search); }
+    void setDescricao(const QString& text);
+    QString descricao() const;
+    // Runs the search as the button or F3 does; does nothing while the code
+    // cannot be edited.
+    void pesquisa();
+
+signals:
+    void codigoEscolhido(const QVariant& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::function<QVariant()> search_;
+};
+
+}  // namespace pp

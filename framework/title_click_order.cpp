@@ -1,0 +1,46 @@
+#include "framework/title_click_order.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "framework/dataset.h"
+
+namespace pp {
+
+namespace {
+const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
+const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+
+QString identificador(const QString& nome) {
+    QString q = nome;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+}  // namespace
+
+QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo, const QString& direcao) {
+    QStringList lines = sql;
+    const bool temWhere = lines.join(u'\n').contains(MarcaWhere);
+    int last = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(MarcaOrderBy)) last = i;
+    if (last > 0) lines.erase(lines.begin() + last, lines.end());
+    if (!temWhere) lines << MarcaWhere;
+    lines << MarcaOrderBy;
+    QString order = QStringLiteral("ORDER BY ") + identificador(campo);
+    if (!direcao.isEmpty()) order += u' ' + direcao;
+    lines << order;
+    return lines;
+}
+
+void ordenaPorCampo(Dataset& dataset, const QString& campo, const QString& direcao) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    dataset.close();
+    dataset.setSql(sqlOrdenadoPor(dataset.sql(), campo, direcao));
+    dataset.open();
+}
+
+}  // namespace pp

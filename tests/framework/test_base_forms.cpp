@@ -1,0 +1,107 @@
+// The simple form: Esc clicks the exit button (a replaced click handler
+// included) and the Enter key moves through the controls except where a
+// control needs it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "framework/C_Form5.h"
+#include "framework/grid_kind.h"
+
+using namespace pp;
+
+namespace {
+
+class SampleSingle : public TF_Single_Form5 {
+public:
+    SampleSingle() {
+        auto* l = new QVBoxLayout(Panel_Client);
+        for (QWidget* w : QList<QWidget*>{edit1, edit2, memo, plain, toolkit}) l->addWidget(w);
+        model.setRowCount(2);
+        model.setColumnCount(3);
+        plain->setModel(&model);
+        toolkit->setModel(&model);
+        setGridKind(plain, GridKind::Plain);
+    }
+    void B_SairClick() override {
+        ++exits;
+        TF_Single_Form5::B_SairClick();
+    }
+    int exits = 0;
+    QStandardItemModel model;
+    QLineEdit* edit1 = new QLineEdit;
+    QLineEdit* edit2 = new QLineEdit;
+    QPlainTextEdit* memo = new QPlainTextEdit;
+    QTableView* plain = new QTableView;
+    QTableView* toolkit = new QTableView;
+};
+
+void showActive(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+}  // namespace
+
+TEST(SingleForm, EscClicksTheExitButtonWhichClosesTheForm) {
+    SampleSingle f;
+    showActive(&f);
+    f.edit1->setFocus();
+    QTest::keyClick(f.edit1, Qt::Key_Escape);
+    EXPECT_EQ(f.exits, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(f.B_Sair->text(), "&Sair");
+    EXPECT_EQ(f.B_Sair->toolTip(), "Fechar a tela");
+    EXPECT_EQ(f.B_Sair->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(f.B_Sair->property("Tag").isValid());
+}
+
+TEST(SingleForm, EnterKeyRule) {
+    SampleSingle f;
+    showActive(&f);
+
+    f.edit1->setFocus();
+    QTest::keyClick(f.edit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.edit2) << "Enter moves to the next control";
+
+    f.memo->setFocus();
+    QTest::keyClick(f.memo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.memo);
+    EXPECT_EQ(f.memo->toPlainText(), "\n") << "a memo keeps its Enter";
+
+    f.plain->setFocus();
+    f.plain->setCurrentIndex(f.model.index(1, 2));
+    QTest::keyClick(f.plain, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.plain);
+    EXPECT_EQ(f.plain->currentIndex().column(), 0) << "last column wraps to the first";
+    EXPECT_EQ(f.plain->currentIndex().row(), 1);
+
+    f.toolkit->setFocus();
+    QTest::keyClick(f.toolkit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.toolkit) << "toolkit grid cells keep Enter here";
+
+    // Ctrl+Enter is not the Enter of the rule.
+    f.edit1->setFocus();
+    QTest::keyClick(f.edit1, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.edit1);
+}
+
+TEST(SingleForm, ToolbarLayoutFollowsTags) {
+    TF_Single_Form5 f;
+    QToolButton* extra = f.criaBotao("B_Extra", "&Extra", "Extra", 5, QIcon());
+    QToolButton* first = f.criaBotao("B_Primeiro", "&Primeiro", "Primeiro", -1, QIcon());
+    f.posicionaBotoesDesenho();
+    EXPECT_EQ(first->x(), 0);
+    EXPECT_EQ(f.B_Sair->x(), first->width());
+    EXPECT_EQ(extra->x(), first->width() + f.B_Sair->width());
+}
