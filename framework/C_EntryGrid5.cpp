@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "bridge/U_NORDA.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/U_Listagem5.h"
 #include "framework/dataset.h"
 #include "framework/dataset_model.h"
@@ -195,8 +196,17 @@ void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* pGrid, int column) {
 void TF_EntryGrid5::B_LocalizaClick() { retiraFoco(this); }
 
 void TF_EntryGrid5::B_FiltroClick() {
-    // The filter dialog is not part of the module yet: the command opens
-    // nothing. copiaCriterios() carries the criteria to and from it.
+    // The filter dialog lives for this one command; its criteria come from
+    // and, when confirmed, go back to this list's saved criteria.
+    auto* filtro = new TF_FiltroGlobal2(this);
+    F_FiltroGlobal2 = filtro;
+    struct Release {
+        TF_FiltroGlobal2* dialog;
+        ~Release() { dialog->deleteLater(); }
+    } release{filtro};
+    copiaCriterios(*Q_Criterio_Filtro2, *filtro->Q_Criterio);
+    filtro->Filtro(*MainTable);
+    if (filtro->OK) copiaCriterios(*filtro->Q_Criterio, *Q_Criterio_Filtro2);
 }
 
 QString TF_EntryGrid5::textoListagem() const { return trE("Listagem "); }

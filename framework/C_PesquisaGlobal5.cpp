@@ -14,6 +14,7 @@
 
 #include "framework/data_grid_view.h"
 #include "framework/dataset.h"
+#include "framework/criteria_sql.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "framework/field.h"
@@ -173,8 +174,7 @@ bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int Defau
         WaitCursor wait;
         reabre();  // a failing statement raises before anything is shown
     }
-    types_.clear();
-    for (int i = 0; i < Query->fieldCount(); ++i) types_.insert(Query->field(i).name(), Query->field(i).type());
+    columns_ = criteria::columnsOf(Query->connection(), SQL, db::Params());
 
     const bool word = Style != pgSingle;
     Panel1->setVisible(word);
@@ -208,12 +208,14 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
 
 void TF_PesquisaGlobal5::B_LocalizaClick() {
     WaitCursor wait;
-    const QString column = ComboBox1->currentText();
+    const criteria::Column* found = criteria::findColumn(columns_, ComboBox1->currentText());
+    const QString column = found ? found->name : ComboBox1->currentText();
+    const db::FieldType type = found ? found->type : db::FieldType::Text;
     search::CaseMode mode = search::CaseMode::Maiusculas;
     if (RadioMinuscula->isChecked()) mode = search::CaseMode::Minusculas;
     if (RadioIdentico->isChecked()) mode = search::CaseMode::Identico;
     const search::WordCondition c = search::wordCondition(
-        column, types_.value(column, db::FieldType::Text), ComboBox2->currentIndex(), mode,
+        column, type, ComboBox2->currentIndex(), mode,
         Word_Search->text());
     QStringList lines = Query->sql();
     search::replaceCondition(lines, c.line);
@@ -232,12 +234,17 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
     if (!f) return;
     WaitCursor wait;
     QStringList lines = Query->sql();
-    search::replaceOrder(lines, f->name());
+    search::replaceOrder(lines, columnName(f->name()));
     const db::Params values = Query->params();  // the search value stays
     Query->close();
     Query->setSql(lines);
     Query->params() = values;
     reabre();
+}
+
+QString TF_PesquisaGlobal5::columnName(const QString& fieldName) const {
+    const criteria::Column* c = criteria::findColumn(columns_, fieldName);
+    return c ? c->name : fieldName;
 }
 
 void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {

@@ -5,7 +5,7 @@
 // serves the whole library (PesquisaGlobal5()); the case mode and the search
 // text stay from one use to the next.
 #include <QDialog>
-#include <QHash>
+#include <QList>
 #include <QVariant>
 
 class QAction;
@@ -21,8 +21,8 @@ class Dataset;
 class DatasetModel;
 class DataGridView;
 
-namespace db {
-enum class FieldType;
+namespace criteria {
+struct Column;
 }
 
 enum TPesquisaStyle { pgSingle, pgWordSearch, pgWordSearchMultiplaSelecao };
@@ -80,7 +80,10 @@ protected:
 private:
     void reabre();
     TPesquisaStyle style_ = pgSingle;
-    QHash<QString, db::FieldType> types_;  // column types of the open statement
+    // The columns of the caller's statement as the server names them (the
+    // fields show them in upper case; a quoted alias must match exactly).
+    QList<criteria::Column> columns_;
+    QString columnName(const QString& fieldName) const;
 };
 
 // The library's one search dialog, created on first use (the library

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "platform/connection.h"
 #include "platform/result.h"
+#include "platform/sql_params.h"
 
 namespace pp::criteria {
 
@@ -73,6 +75,23 @@ QVariant typedValue(const QString& text, db::FieldType type) {
         case db::FieldType::DateTime: return dateTime(t);
         default: return t;
     }
+}
+
+QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql,
+                        const db::Params& params) {
+    const db::Result r = connection.exec(
+        QStringLiteral("SELECT * FROM (\n%1\n) colunas LIMIT 0").arg(selectSql), params);
+    QList<Column> columns;
+    for (int i = 0; i < r.columnCount(); ++i) columns << Column{r.columnName(i), r.columnType(i)};
+    return columns;
+}
+
+const Column* findColumn(const QList<Column>& columns, const QString& name) {
+    for (const Column& c : columns)
+        if (c.name == name) return &c;
+    for (const Column& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
 }
 
 }  // namespace pp::criteria

@@ -4,12 +4,15 @@
 // (for LIKE and for case functions), and a typed value from what the user
 // typed, so that numbers compare as numbers and dates as dates.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 namespace pp::db {
 enum class FieldType;
-}
+class Connection;
+class Params;
+}  // namespace pp::db
 
 namespace pp::criteria {
 
@@ -32,5 +35,19 @@ QDate parseDate(const QString& text);
 // that does not convert is passed on as text: the server infers the
 // column's type for it and refuses it with its own message.
 QVariant typedValue(const QString& text, db::FieldType type);
+
+// A column of a statement's result: its name as the server spells it (the
+// datasets show names in upper case) and its type.
+struct Column {
+    QString name;
+    db::FieldType type;
+};
+
+// The columns of a SELECT, asked of the server without fetching a row.
+QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql,
+                        const db::Params& params);
+
+// The column named `name` without regard to case; nullptr when none.
+const Column* findColumn(const QList<Column>& columns, const QString& name);
 
 }  // namespace pp::criteria

@@ -34,12 +34,6 @@ int lastMarker(const QStringList& lines, const QString& marker) {
     return -1;
 }
 
-const CampoLista* findField(const QList<CampoLista>& fields, const QString& name) {
-    for (const CampoLista& f : fields)
-        if (f.name.compare(name, Qt::CaseInsensitive) == 0) return &f;
-    return nullptr;
-}
-
 class Builder {
 public:
     Builder(db::Params& values, int criterion) : values_(values), criterion_(criterion) {}
@@ -122,7 +116,7 @@ FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria,
 
     for (int i = 0; i < criteria.size(); ++i) {
         const Criterio& c = criteria[i];
-        const CampoLista* field = findField(fields, c.campo.trimmed());
+        const CampoLista* field = criteria::findColumn(fields, c.campo.trimmed());
         if (!field) throw AppError(kErroCriterio);
         Builder b(f.values, i + 1);
         const QString condition = conditionOf(c, *field, b);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "framework/criteria_sql.h"
 #include "platform/sql_params.h"
 
 namespace pp::db {
@@ -30,10 +31,7 @@ struct Criterio {
     QString valor2;
 };
 
-struct CampoLista {
-    QString name;
-    db::FieldType type;
-};
+using CampoLista = criteria::Column;
 
 struct FiltroSql {
     QStringList text;    // the list's SQL without its old filter, plus the new block
@@ -51,7 +49,8 @@ inline const QString kDataInvalida =
 inline const QString kErroCriterio = QStringLiteral("Erro no Critério de Seleção!");
 
 // Builds the filtered statement. Field names are taken only from `fields`
-// (matched without case) and quoted; every value is bound. Throws AppError
+// (the list's columns as the server names them, matched without case) and
+// quoted; every value is bound. Throws AppError
 // with kDataInvalida for a date that does not parse, and with kErroCriterio
 // for a field or operator that is not offered.
 FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria,

@@ -247,8 +247,9 @@ TEST_F(EntryGrid5Test, FilterCriteriaLiveInTheCacheOnly) {
 
     // Nothing is written anywhere; closing the list discards the criteria.
     EXPECT_EQ(dbCount(), 3);
-    f.B_Filtro->click();  // no filter dialog yet: opens nothing
-    EXPECT_TRUE(msgs.dialogTitles.isEmpty());
+    f.B_Filtro->click();  // the filter dialog, cancelled: the criteria stay
+    EXPECT_EQ(msgs.dialogTitles, QStringList{"Filtro"});
+    EXPECT_EQ(c.recordCount(), 1);
     f.B_Sair->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(c.active());

@@ -10,6 +10,7 @@
 
 #include "framework/C_Filter5.h"
 #include "framework/C_Login.h"
+#include "framework/grid_kind.h"
 #include "platform/database.h"
 #include "support/test_database.h"
 
@@ -66,11 +67,12 @@ struct DialogWithControls {
     QTableView* grid = new QTableView;
     QStandardItemModel model{2, 3};
     DialogWithControls() {
-        auto* layout = new QVBoxLayout(dialog.ClientArea);
+        auto* layout = new QVBoxLayout(dialog.Panel_Client);
         layout->addWidget(first);
         layout->addWidget(second);
         layout->addWidget(grid);
         grid->setModel(&model);
+        setGridKind(grid, GridKind::Plain);  // a plain data grid
         dialog.show();
         dialog.activateWindow();
     }
