@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -531,6 +531,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     aplicaTurnos();
 
     cxDBRadioGroup1Exit();  // tabs, captions and the situation of a new order
+    if (pnlEncerramentoInsumos->isVisibleTo(this))
+        abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem},
+                          {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     aplicaCorSituacao();
     aplicaLiberacao();
 

@@ -3,7 +3,13 @@
 // propagation, saving through the list and the close paths.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -47,8 +53,8 @@ protected:
         form = lista->F_ProgramacaoOrdemProducaoDetalhe;
         const int i = lista->Q_Empresa->findRow(QStringLiteral("ID_LINHA_PRODUCAO"), {linha});
         ASSERT_GE(i, 0) << "line " << linha << " not offered";
-        lista->DBLookupComboBox1->setCurrentIndex(i);
-        lista->DBLookupComboBox1Change(i);
+        if (lista->DBLookupComboBox1->currentIndex() == i) lista->DBLookupComboBox1Change(i);
+        else lista->DBLookupComboBox1->setCurrentIndex(i);
         lista->PageControl1->setCurrentWidget(lista->TabProgramada);
     }
 
