@@ -165,6 +165,10 @@ TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
     // FormDestroy: the forms go before the queries they edit.
     delete F_ProgramacaoOrdemProducaoDetalhe;
     delete F_ProgramacaoOrdemProducaoDetalheMae;
+    // The base closes MainTable after this: its state handler must not
+    // reach the forms any more.
+    F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 }
 
 void TF_ProgramacaoOrdemProducao::criaToolbar() {
@@ -724,6 +728,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
 
 void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange() {
     // The line of an order cannot change while it is being edited.
+    if (!F_ProgramacaoOrdemProducaoDetalhe) return;
     const bool editando = MainTable->state() == DatasetState::Edit;
     F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(editando);
     F_ProgramacaoOrdemProducaoDetalhe->b_linha->setEnabled(!editando);

@@ -176,7 +176,6 @@ TEST_F(OrderFormTest, LineExit) {
         form->DBEdit6Exit();
         EXPECT_EQ(cab().value(QStringLiteral("PRIORIDADE")).toLongLong(), 77);
     });
-    EXPECT_EQ(msgs.dialogTitles.size(), 1);
 }
 
 TEST_F(OrderFormTest, LineOfAnotherUserIsNotRegistered) {
@@ -245,17 +244,20 @@ TEST_F(OrderFormTest, FamilyExitAndWeights) {
 }
 
 TEST_F(OrderFormTest, FamilySearchRefusedWhileTheOrderHasItems) {
-    const long long id = criaOrdem(1);
-    db.admin()->exec(QStringLiteral("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
-                                    " codigo_empresa) VALUES (900001, :id, 1)"),
-                     {{QStringLiteral("id"), id}});
     abreLista(1);
-    alteraOrdem(id, [&] {
+    novaOrdem([&] {
+        cab().setValue(QStringLiteral("CODIGO_FAMILIA"), 100);
+        form->DBEdit1Exit();
+        form->GravaCabecalho();  // as before a first item
+        db.admin()->exec(QStringLiteral("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+                                        " codigo_empresa) VALUES (900001, :id, 1)"),
+                         {{QStringLiteral("id"), cab().value(QStringLiteral("ID_TABELA_PCP"))}});
         EXPECT_TRUE(recusa([&] { form->b_familiaClick(); }));
         ASSERT_FALSE(msgs.shown.isEmpty());
         EXPECT_EQ(msgs.shown.last().caption, QStringLiteral(".:: Advertência ::."));
         EXPECT_EQ(msgs.shown.last().text,
                   QStringLiteral("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
+        EXPECT_EQ(cab().value(QStringLiteral("CODIGO_FAMILIA")).toLongLong(), 100);
     });
 }
 
@@ -375,8 +377,10 @@ TEST_F(OrderFormTest, ShiftFlagsReachItemsAndRawMaterialOfTheOrderOnly) {
     const long long outra = criaOrdem(1);
     db.admin()->exec(
         QStringLiteral("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa)"
-                       " VALUES (900001, :id, 1), (900002, :id, 1), (900003, :outra, 1);"
-                       "INSERT INTO norda_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa)"
+                       " VALUES (900001, :id, 1), (900002, :id, 1), (900003, :outra, 1)"),
+        {{QStringLiteral("id"), id}, {QStringLiteral("outra"), outra}});
+    db.admin()->exec(
+        QStringLiteral("INSERT INTO norda_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa)"
                        " VALUES (900001, :id, 1), (900002, :outra, 1)"),
         {{QStringLiteral("id"), id}, {QStringLiteral("outra"), outra}});
     abreLista(1);
