@@ -302,6 +302,28 @@ TEST_F(OrderFormTest, TabLayoutByLine) {
     }
 }
 
+TEST_F(OrderFormTest, SlaughterScheduleOfTheDayAndFamily) {
+    // Today's demo lots bring oxen; let the offal family take their product.
+    db.admin()->exec(QStringLiteral(
+        "INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material)"
+        " SELECT 3, codigo_material FROM norda_ven.produto WHERE sequencial_produto = 11003"));
+    const QDate hoje = banco(QStringLiteral("SELECT current_date")).toDate();
+    abreLista(2);
+    novaOrdem([&] {
+        EXPECT_FALSE(form->Q_EscalaAbate->active() && !form->Q_EscalaAbate->isEmpty());  // no family yet
+        cab().setValue(QStringLiteral("CODIGO_FAMILIA"), 200);
+        form->DBEdit1Exit();
+        Dataset& e = *form->Q_EscalaAbate;
+        ASSERT_TRUE(e.active());
+        ASSERT_EQ(e.recordCount(), 2);
+        EXPECT_EQ(e.valueAt(0, QStringLiteral("NUMERO_LOTE")).toLongLong(), 1);
+        EXPECT_EQ(e.valueAt(0, QStringLiteral("RASTREADO")).toString(), QStringLiteral("Sim"));
+        // 06:00 for the first lot; the second waits for 23 heads at 80 an hour.
+        EXPECT_EQ(e.valueAt(0, QStringLiteral("PREVISAO_INICIO")).toDateTime(), QDateTime(hoje, QTime(6, 0)));
+        EXPECT_EQ(e.valueAt(1, QStringLiteral("PREVISAO_INICIO")).toDateTime(), QDateTime(hoje, QTime(6, 17, 15)));
+    });
+}
+
 TEST_F(OrderFormTest, OperationsOfferedAndReprocessUnderWorkflow) {
     abreLista(1);  // offers all three; the demo turns the approval workflow on
     novaOrdem([&] {
