@@ -186,27 +186,24 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     grade->addWidget(AdrockDBDateTimeEdit1, linha, 5);
     ++linha;
 
+    // A code edit, its search button and the looked-up text on one row.
+    auto codigoComPesquisa = [&](const QString& legenda, QLineEdit* e, QToolButton* b, QLabel* t) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(b);
+        h->addWidget(t, 1);
+        grade->addWidget(rotulo(legenda), linha, 0);
+        grade->addLayout(h, linha, 1, 1, 5);
+        ++linha;
+    };
     DBEdit6 = edita(p, "DBEdit6", 80);
     b_linha = botaoPesquisa(p, "b_linha");
     DBText8 = rotuloDados(p, "DBText8");
-    auto* hLinha = new QHBoxLayout;
-    hLinha->addWidget(DBEdit6);
-    hLinha->addWidget(b_linha);
-    hLinha->addWidget(DBText8, 1);
-    grade->addWidget(rotulo(trO("Linha Produção")), linha, 0);
-    grade->addLayout(hLinha, linha, 1, 1, 5);
-    ++linha;
-
+    codigoComPesquisa(trO("Linha Produção"), DBEdit6, b_linha, DBText8);
     DBEdit1 = edita(p, "DBEdit1", 80);
     b_familia = botaoPesquisa(p, "b_familia");
     DBText1 = rotuloDados(p, "DBText1");
-    auto* hFamilia = new QHBoxLayout;
-    hFamilia->addWidget(DBEdit1);
-    hFamilia->addWidget(b_familia);
-    hFamilia->addWidget(DBText1, 1);
-    grade->addWidget(rotulo(trO("Família")), linha, 0);
-    grade->addLayout(hFamilia, linha, 1, 1, 5);
-    ++linha;
+    codigoComPesquisa(trO("Família"), DBEdit1, b_familia, DBText1);
 
     DBEdit4 = edita(p, "DBEdit4", 480);
     lblPrioridade = rotulo(trO("Prioridade"));
@@ -295,12 +292,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     edtEntidadeTerceira = edita(p, "edtEntidadeTerceira", 80);
     btnEntidadeTerceira = botaoPesquisa(p, "btnEntidadeTerceira");
     txtEntidadeTerceira = rotuloDados(p, "txtEntidadeTerceira");
-    auto* hTerc = new QHBoxLayout;
-    hTerc->addWidget(edtEntidadeTerceira);
-    hTerc->addWidget(btnEntidadeTerceira);
-    hTerc->addWidget(txtEntidadeTerceira, 1);
-    grade->addWidget(rotulo(trO("Entidade Terceira")), linha, 0);
-    grade->addLayout(hTerc, linha, 1, 1, 5);
+    codigoComPesquisa(trO("Entidade Terceira"), edtEntidadeTerceira, btnEntidadeTerceira, txtEntidadeTerceira);
 
     layout->addWidget(Panel_Cabecalho);
 }
