@@ -675,6 +675,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::regraLoteAbate() {
     const bool edita = cabecalhoEditando();
     if (lote == 0 || !materiaPrima) {
         pnlLoteAbate->setVisible(false);
+        DBCheckBoxObrigatorioLoteAbate->setEnabled(false);
         if (edita) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 0);
         return;
     }

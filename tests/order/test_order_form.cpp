@@ -324,6 +324,47 @@ TEST_F(OrderFormTest, SlaughterScheduleOfTheDayAndFamily) {
     });
 }
 
+TEST_F(OrderFormTest, SlaughterLotOnLabels) {
+    struct Caso {
+        long long linha;
+        const char* ajuste;
+        bool visivel, habilitado;
+        long long valor;
+    };
+    const Caso casos[] = {
+        {1, nullptr, true, true, 1},                       // per order, ticked by default
+        {1, "lote_abate_etiqueta_op_default = 0", true, true, 0},
+        {1, "lote_abate_etiqueta_op = 0", true, false, 1},  // always required
+        {3, nullptr, false, false, 0},                     // line without the requirement
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.linha).arg(QString::fromLatin1(c.ajuste)).toStdString());
+        if (c.ajuste)
+            db.admin()->exec(QStringLiteral("UPDATE norda_pcp.linha_producao SET ") + QString::fromLatin1(c.ajuste) +
+                                 QStringLiteral(" WHERE id_linha_producao = :l"),
+                             {{QStringLiteral("l"), c.linha}});
+        abreLista(c.linha);
+        novaOrdem([&] {
+            EXPECT_EQ(form->pnlLoteAbate->isVisibleTo(form), c.visivel);
+            EXPECT_EQ(form->DBCheckBoxObrigatorioLoteAbate->isEnabled(), c.habilitado);
+            EXPECT_EQ(cab().value(QStringLiteral("LOTE_ABATE_ETIQUETA")).toLongLong(), c.valor);
+        });
+        lista.reset();
+        db.admin()->exec(QStringLiteral("UPDATE norda_pcp.linha_producao SET lote_abate_etiqueta_op = 1,"
+                                        " lote_abate_etiqueta_op_default = 1 WHERE id_linha_producao = 1"));
+    }
+    // Once lots were produced for the order the requirement stays as it is.
+    const long long id = criaOrdem(1, QStringLiteral("A"), QStringLiteral("lote_abate_etiqueta = 1"));
+    db.admin()->exec(QStringLiteral("INSERT INTO norda_pcp.lote_entrada (id_lote_entrada, codigo_empresa,"
+                                    " id_tabela_pcp, data_producao) VALUES (900001, 1, :id, localtimestamp(0))"),
+                     {{QStringLiteral("id"), id}});
+    abreLista(1);
+    alteraOrdem(id, [&] {
+        EXPECT_TRUE(form->pnlLoteAbate->isVisibleTo(form));
+        EXPECT_FALSE(form->DBCheckBoxObrigatorioLoteAbate->isEnabled());
+    });
+}
+
 TEST_F(OrderFormTest, OperationsOfferedAndReprocessUnderWorkflow) {
     abreLista(1);  // offers all three; the demo turns the approval workflow on
     novaOrdem([&] {
