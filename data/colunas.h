@@ -109,7 +109,7 @@ inline constexpr char Rastreado[] = "rastreado";
 inline constexpr char UtilizaProducaoEncomenda[] = "utiliza_producao_encomenda";
 }  // namespace linha_producao
 
-// Columns the order list computes beside the order's own (Q view and MainTable).
+// Columns the order lists compute beside the order's own (view v_tabela_pcp_lista).
 namespace lista_ordens {
 inline constexpr char DSituacaoTabelaPcp[] = "d_situacao_tabela_pcp";
 inline constexpr char SituacaoHistorico[] = "situacao_historico";

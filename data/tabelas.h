@@ -101,6 +101,7 @@ inline constexpr char NotaSaida[] = "norda_mat.nota_saida";
 inline constexpr char CategoriaNotaEntrada[] = "norda_mat.categoria_nota_entrada";
 inline constexpr char Fornecedor[] = "norda_mat.fornecedor";
 inline constexpr char ParametroMateriais[] = "norda_mat.parametro_materiais";
+inline constexpr char EstoqueMaterial[] = "norda_mat.estoque_material";
 inline constexpr char HistoricoBloqueioMaterial[] = "norda_mat.historico_bloqueio_material";
 inline constexpr char HistoricoBloqueioEndereco[] = "norda_mat.historico_bloqueio_endereco";
 inline constexpr char MotivoBloqueioEndereco[] = "norda_mat.motivo_bloqueio_endereco";

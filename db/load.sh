@@ -13,7 +13,9 @@ TEMPLATE=$(ini cluster template); DEMO=$(ini cluster demo_database)
 export PGHOST="$SOCK" PGPORT="$PORT" PGUSER=postgres
 PSQL=(psql -X -q -v ON_ERROR_STOP=1)
 
-hash=$(cd "$ROOT/db" && find . -type f \( -name '*.sql' -o -name '*.sh' -o -name '*.png' \) -print0 | sort -z | xargs -0 sha1sum | sha1sum | cut -c1-40)
+# The demo plant's dates are relative to the day it is built: a new day
+# builds it again, so the planner always shows live weeks.
+hash=$( (cd "$ROOT/db" && find . -type f \( -name '*.sql' -o -name '*.sh' -o -name '*.png' \) -print0 | sort -z | xargs -0 sha1sum; date +%F) | sha1sum | cut -c1-40)
 marker="$SOCK/template.hash"
 if [ "${1:-}" != "--force" ] && [ -f "$marker" ] && [ "$(cat "$marker")" = "$hash" ] \
    && "${PSQL[@]}" -d postgres -tAc "select 1 from pg_database where datname='$DEMO'" | grep -q 1; then

@@ -26,8 +26,6 @@ namespace pp {
 
 namespace {
 
-QString trD(const char* text) { return QCoreApplication::translate("TF_DetailGrid5", text); }
-
 // Class names recorded for the components view-only mode changes.
 const QString ClasseBotao = QStringLiteral("TSpeedButton");
 const QString ClasseItemMenu = QStringLiteral("TMenuItem");
@@ -35,27 +33,59 @@ const QString ClasseGrade = QStringLiteral("TDBGrid");
 const QString ClasseEditores = QStringLiteral("TDataBindings");
 const QString ClasseFormulario = QStringLiteral("TForm");
 
+// Runs `passos` in one transaction on the dataset's connection (joining one
+// already open) and commits; on failure rolls back first, then runs
+// `aoFalhar` and raises the error again.
+void emTransacao(Dataset& ds, const std::function<void()>& passos,
+                 const std::function<void()>& aoFalhar) {
+    std::exception_ptr falha;
+    {
+        db::TransactionScope scope(ds.connection());
+        try {
+            passos();
+            scope.commit();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+    }  // a scope that did not commit rolls back here
+    if (falha) {
+        aoFalhar();
+        std::rethrow_exception(falha);
+    }
+}
+
 QString textoSemPermissaoInclusao() {
-    return trD("Usuário sem permissão para incluir registros nesta tela.");
+    return QCoreApplication::translate("TF_DetailGrid5",
+                                       "Usuário sem permissão para incluir registros nesta tela.");
 }
 
 }  // namespace
 
-QString TF_DetailGrid5::IDS_0() { return trD("Deseja excluir registro?"); }
-QString TF_DetailGrid5::IDS_1() { return trD("Dados alterados. Deseja gravar o registro?"); }
+QString TF_DetailGrid5::IDS_0() {
+    return QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?");
+}
+QString TF_DetailGrid5::IDS_1() {
+    return QCoreApplication::translate("TF_DetailGrid5",
+                                       "Dados alterados. Deseja gravar o registro?");
+}
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QStyle* st = style();
-    B_Novo = criaBotao(QStringLiteral("B_Novo"), trD("&Novo"),
-                       trD("Gravar e inserir um registro"), 1,
-                       st->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = criaBotao(QStringLiteral("B_Grava"), trD("&Grava"), trD("Gravar e fechar a tela"), 2,
+    B_Novo =
+        criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
+                  QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"), 1,
+                  st->standardIcon(QStyle::SP_FileIcon));
+    B_Grava = criaBotao(QStringLiteral("B_Grava"),
+                        QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
+                        QCoreApplication::translate("TF_DetailGrid5", "Gravar e fechar a tela"), 2,
                         st->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), trD("&Sair"), trD("Fechar a janela"), 3,
-                       st->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair =
+        criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
+                  QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"), 3,
+                  st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
     connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
     connect(B_Grava, &QToolButton::clicked, this, guard([this] { B_GravaClick(); }));
@@ -63,24 +93,27 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), trD("&Novo"),
+    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"),
+                         QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
                          QKeySequence(Qt::Key_Insert), B_Novo);
-    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"), trD("&Grava"),
+    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"),
+                          QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
-    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), trD("&Sair"),
+    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"),
+                         QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
                          QKeySequence(Qt::Key_Escape), B_Sair);
 
     // Offered to the detail grids of descendants; their keys work only where
     // a descendant puts the menu.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = PopupMenu2->addAction(trD("&Adiciona"));
+    Adiciona1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Adiciona"));
     Adiciona1->setObjectName(QStringLiteral("Adiciona1"));
     Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica1 = PopupMenu2->addAction(trD("&Modifica"));
+    Modifica1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Modifica"));
     Modifica1->setObjectName(QStringLiteral("Modifica1"));
     Modifica1->setShortcut(QKeySequence(Qt::Key_Return));
-    Exclui1 = PopupMenu2->addAction(trD("&Exclui"));
+    Exclui1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Exclui"));
     Exclui1->setObjectName(QStringLiteral("Exclui1"));
     Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
@@ -177,22 +210,14 @@ void TF_DetailGrid5::ExcluiRegistro(Dataset& MTable, bool Pergunta, MsgResult Re
     if (Pergunta) Retorno = Messages::question(IDS_0(), MsgButtons::YesNo);
     if (Retorno != MsgResult::Yes) return;
     MainTable = &MTable;
-    std::exception_ptr falha;
-    {
-        db::TransactionScope scope(MainTable->connection());
-        try {
+    emTransacao(
+        *MainTable,
+        [this] {
             MainTable->deleteRecord();
             MainTable->applyUpdates();
             OnCommit(true);
-            scope.commit();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    }  // a scope that did not commit rolls back here
-    if (falha) {
-        Cancela();
-        std::rethrow_exception(falha);
-    }
+        },
+        [this] { Cancela(); });
     MainTable->commitUpdates();
 }
 
@@ -208,25 +233,20 @@ void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }
 void TF_DetailGrid5::Grava() {
     if (!MainTable) return;
     if (somenteConsulta())
-        throw AppError(trD("Registro aberto somente para consulta: não pode ser gravado."));
-    std::exception_ptr falha;
-    {
-        db::TransactionScope scope(MainTable->connection());
-        try {
+        throw AppError(QCoreApplication::translate(
+            "TF_DetailGrid5", "Registro aberto somente para consulta: não pode ser gravado."));
+    emTransacao(
+        *MainTable,
+        [this] {
             MainTable->post();
             MainTable->applyUpdates();
             OnCommit(false);
-            scope.commit();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    }  // a scope that did not commit rolls back here
-    if (falha) {
-        // The user keeps what was typed.
-        if (!MainTable->editing() && MainTable->active() && !MainTable->isEmpty())
-            MainTable->edit();
-        std::rethrow_exception(falha);
-    }
+        },
+        [this] {
+            // The user keeps what was typed.
+            if (!MainTable->editing() && MainTable->active() && !MainTable->isEmpty())
+                MainTable->edit();
+        });
     MainTable->commitUpdates();
 }
 
@@ -270,7 +290,8 @@ void TF_DetailGrid5::entraModoConsulta() {
     SavedObjects.clear();
     SavedObjects.append({this, ClasseFormulario, true, false});  // the show handler
     showHandlerAttached_ = false;
-    for (QToolButton* b : ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QToolButton* b :
+         ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (b == B_Sair) continue;
         SavedObjects.append({b, ClasseBotao, b->isEnabled(), false});
         b->setEnabled(false);
@@ -342,9 +363,14 @@ bool TF_DetailGrid5::podeFechar() {
     if (MainTable->editing()) ExecutaOnExit();
     if (!MainTable->updatesPending() && !MainTable->recordModified()) return true;
     switch (Messages::question(IDS_1(), MsgButtons::YesNoCancel)) {
-        case MsgResult::Yes: Grava(); return true;
-        case MsgResult::No: Cancela(); return true;
-        default: return false;
+        case MsgResult::Yes:
+            Grava();
+            return true;
+        case MsgResult::No:
+            Cancela();
+            return true;
+        default:
+            return false;
     }
 }
 

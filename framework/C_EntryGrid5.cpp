@@ -25,8 +25,6 @@ namespace pp {
 
 namespace {
 
-QString trE(const char* text) { return QCoreApplication::translate("TF_EntryGrid5", text); }
-
 // Enables a visible button; a hidden one keeps whatever state it had.
 void habilitaSeVisivel(QToolButton* b, bool enabled) {
     if (!b->isHidden()) b->setEnabled(enabled);
@@ -78,30 +76,42 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     QStyle* st = style();
     Template_Separator1 = criaSeparador(QStringLiteral("Template_Separator1"), 0);
-    B_Novo = criaBotao(QStringLiteral("B_Novo"), trE("&Novo"), trE("Cria um novo registro"), 10,
-                       st->standardIcon(QStyle::SP_FileIcon));
-    B_Altera = criaBotao(QStringLiteral("B_Altera"), trE("&Altera"),
-                         trE("Altera o registro corrente"), 20,
-                         st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_Exclui = criaBotao(QStringLiteral("B_Exclui"), trE("&Exclui"),
-                         trE("Exclui o registro corrente"), 30,
-                         st->standardIcon(QStyle::SP_TrashIcon));
+    B_Novo =
+        criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_EntryGrid5", "&Novo"),
+                  QCoreApplication::translate("TF_EntryGrid5", "Cria um novo registro"), 10,
+                  st->standardIcon(QStyle::SP_FileIcon));
+    B_Altera = criaBotao(QStringLiteral("B_Altera"),
+                         QCoreApplication::translate("TF_EntryGrid5", "&Altera"),
+                         QCoreApplication::translate("TF_EntryGrid5", "Altera o registro corrente"),
+                         20, st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Exclui = criaBotao(QStringLiteral("B_Exclui"),
+                         QCoreApplication::translate("TF_EntryGrid5", "&Exclui"),
+                         QCoreApplication::translate("TF_EntryGrid5", "Exclui o registro corrente"),
+                         30, st->standardIcon(QStyle::SP_TrashIcon));
     Template_Separator2 = criaSeparador(QStringLiteral("Template_Separator2"), 40);
-    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), trE("&Localiza"),
-                           trE("Localiza um registro"), 50,
+    B_Localiza = criaBotao(QStringLiteral("B_Localiza"),
+                           QCoreApplication::translate("TF_EntryGrid5", "&Localiza"),
+                           QCoreApplication::translate("TF_EntryGrid5", "Localiza um registro"), 50,
                            st->standardIcon(QStyle::SP_BrowserReload));
-    B_Pesquisa_Principal = criaBotao(QStringLiteral("B_Pesquisa_Principal"), trE("&Pesquisa"),
-                                     trE("Localiza um registro"), 60,
-                                     st->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Pesquisa_Principal =
+        criaBotao(QStringLiteral("B_Pesquisa_Principal"),
+                  QCoreApplication::translate("TF_EntryGrid5", "&Pesquisa"),
+                  QCoreApplication::translate("TF_EntryGrid5", "Localiza um registro"), 60,
+                  st->standardIcon(QStyle::SP_FileDialogContentsView));
     B_Pesquisa_Principal->hide();
-    B_Filtro = criaBotao(QStringLiteral("B_Filtro"), trE("&Filtro"), trE("Filtra os dados"), 70,
+    B_Filtro = criaBotao(QStringLiteral("B_Filtro"),
+                         QCoreApplication::translate("TF_EntryGrid5", "&Filtro"),
+                         QCoreApplication::translate("TF_EntryGrid5", "Filtra os dados"), 70,
                          st->standardIcon(QStyle::SP_FileDialogListView));
-    B_Print = criaBotao(QStringLiteral("B_Print"), trE("&Imprime"),
-                        trE("Imprime relatório de conferência"), 80,
-                        st->standardIcon(QStyle::SP_DialogSaveButton));
+    B_Print = criaBotao(
+        QStringLiteral("B_Print"), QCoreApplication::translate("TF_EntryGrid5", "&Imprime"),
+        QCoreApplication::translate("TF_EntryGrid5", "Imprime relatório de conferência"), 80,
+        st->standardIcon(QStyle::SP_DialogSaveButton));
     Template_Separator3 = criaSeparador(QStringLiteral("Template_Separator3"), 90);
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), trE("&Sair"), trE("Fechar a janela"), 100,
-                       st->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair =
+        criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_EntryGrid5", "&Sair"),
+                  QCoreApplication::translate("TF_EntryGrid5", "Fechar a janela"), 100,
+                  st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
 
     // Virtual calls, so a descendant's handler is the one the button runs.
@@ -115,17 +125,23 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), trE("&Novo"),
+    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"),
+                         QCoreApplication::translate("TF_EntryGrid5", "&Novo"),
                          QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = criaItemMenu(PopupMenu1, QStringLiteral("Altera1"), trE("&Altera"),
+    Altera1 = criaItemMenu(PopupMenu1, QStringLiteral("Altera1"),
+                           QCoreApplication::translate("TF_EntryGrid5", "&Altera"),
                            QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = criaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), trE("&Exclui"),
+    Exclui1 = criaItemMenu(PopupMenu1, QStringLiteral("Exclui1"),
+                           QCoreApplication::translate("TF_EntryGrid5", "&Exclui"),
                            QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = criaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), trE("&Filtro"),
+    Filtro1 = criaItemMenu(PopupMenu1, QStringLiteral("Filtro1"),
+                           QCoreApplication::translate("TF_EntryGrid5", "&Filtro"),
                            QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = criaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), trE("&Imprime"),
+    Imprime1 = criaItemMenu(PopupMenu1, QStringLiteral("Imprime1"),
+                            QCoreApplication::translate("TF_EntryGrid5", "&Imprime"),
                             QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), trE("&Sair"),
+    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"),
+                         QCoreApplication::translate("TF_EntryGrid5", "&Sair"),
                          QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
 
     auto refresh = [this](Dataset&) { Ativa_Desativa_Botoes(); };
@@ -182,9 +198,8 @@ void TF_EntryGrid5::CliqueTitulo(int column) {
 
 void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* pGrid, int column) {
     if (!pGrid) return;
-    QTableView* view = pGrid->window() == this
-                           ? pGrid
-                           : findChild<QTableView*>(pGrid->objectName());
+    QTableView* view =
+        pGrid->window() == this ? pGrid : findChild<QTableView*>(pGrid->objectName());
     auto* dm = view ? qobject_cast<DatasetModel*>(view->model()) : nullptr;
     if (!dm || column < 0 || column >= dm->columnCount()) return;
     const bool ascendente = dm->sortColumn() == column && dm->sortOrder() == Qt::AscendingOrder;
@@ -209,7 +224,9 @@ void TF_EntryGrid5::B_FiltroClick() {
     if (filtro->OK) copiaCriterios(*filtro->Q_Criterio, *Q_Criterio_Filtro2);
 }
 
-QString TF_EntryGrid5::textoListagem() const { return trE("Listagem "); }
+QString TF_EntryGrid5::textoListagem() const {
+    return QCoreApplication::translate("TF_EntryGrid5", "Listagem ");
+}
 
 void TF_EntryGrid5::B_PrintClick() {
     QTableView* grade = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -81,18 +82,9 @@ private:
     TF_FiltroGlobal2* dialog_;
 };
 
-QToolButton* botao(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setMinimumSize(70, 26);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    return b;
-}
-
 }  // namespace
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setWindowTitle(trF("Filtro"));
 
@@ -115,22 +107,20 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
                              coluna("OPERADOR", trF("Operador"), 110),
                              coluna("VALOR1", trF("Valor"), 150), coluna("VALOR2", QString(), 150)});
 
-    auto* layout = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    B_OK1 = botao(QStringLiteral("B_OK1"), trF("&OK"), this);
-    B_Cancela1 = botao(QStringLiteral("B_Cancela1"), trF("&Cancela"), this);
-    bar->addWidget(B_OK1);
-    bar->addWidget(B_Cancela1);
-    bar->addStretch();
-    layout->addLayout(bar);
+    B_OK1 = criaBotao(QStringLiteral("B_OK1"), trF("&OK"), QString(), 0,
+                      QIcon::fromTheme(QStringLiteral("dialog-ok")));
+    B_Cancela1 = criaBotao(QStringLiteral("B_Cancela1"), trF("&Cancela"), QString(), 1,
+                           QIcon::fromTheme(QStringLiteral("dialog-cancel")));
+    posicionaBotoesDesenho();
+    auto* layout = new QVBoxLayout(Panel_Client);
 
-    auto* heading = new QLabel(trF("Critério de Seleção"), this);
+    auto* heading = new QLabel(trF("Critério de Seleção"), Panel_Client);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
 
-    DBCtrlGrid1 = new DataGridView(this);
+    DBCtrlGrid1 = new DataGridView(Panel_Client);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
     DBCtrlGrid1->setDatasetModel(DS_Criterio);
     DBCtrlGrid1->setItemDelegate(new CriterioDelegate(this));
@@ -141,9 +131,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     layout->addWidget(DBCtrlGrid1, 1);
 
     auto* navigator = new QHBoxLayout;
-    B_Insere = botao(QStringLiteral("B_Insere"), QStringLiteral("+"), this);
+    // The navigator: insert and delete only.
+    B_Insere = new QToolButton(Panel_Client);
+    B_Insere->setObjectName(QStringLiteral("B_Insere"));
+    B_Insere->setText(QStringLiteral("+"));
     B_Insere->setToolTip(trF("Inserir registro"));
-    B_Exclui = botao(QStringLiteral("B_Exclui"), QStringLiteral("−"), this);
+    B_Exclui = new QToolButton(Panel_Client);
+    B_Exclui->setObjectName(QStringLiteral("B_Exclui"));
+    B_Exclui->setText(QStringLiteral("−"));
     B_Exclui->setToolTip(trF("Excluir registro"));
     navigator->addWidget(B_Insere);
     navigator->addWidget(B_Exclui);

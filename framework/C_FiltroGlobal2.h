@@ -3,12 +3,10 @@
 // (connector, field, operator, values); confirmed, they become the WHERE
 // block of the list's query, which is tested before it is used and then
 // reopened with the list's own parameters and ordering.
-#include <QDialog>
 #include <QStringList>
 
+#include "framework/C_Form5.h"
 #include "platform/sql_params.h"
-
-class QToolButton;
 
 namespace pp {
 
@@ -17,7 +15,7 @@ class DatasetModel;
 class DataGridView;
 class UpdateSql;
 
-class TF_FiltroGlobal2 : public QDialog {
+class TF_FiltroGlobal2 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal2(QWidget* parent = nullptr);

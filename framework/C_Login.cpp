@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,10 @@
 
 namespace pp {
 
+namespace {
+QString trL(const char* text) { return QCoreApplication::translate("TCF_Login", text); }
+}  // namespace
+
 TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     setObjectName(QStringLiteral("CF_Login"));
     auto* row = new QHBoxLayout(Panel_Client);
@@ -22,7 +27,7 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     Image1->setAlignment(Qt::AlignTop);
     row->addWidget(Image1);
     auto* fields = new QFormLayout;
-    Label3 = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), Panel_Client);
+    Label3 = new QLabel(trL("Digite o nome e a Senha do Usuário"), Panel_Client);
     Label3->setObjectName(QStringLiteral("Label3"));
     fields->addRow(Label3);
     Edit1 = new QLineEdit(Panel_Client);
@@ -30,8 +35,8 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     Edit2 = new QLineEdit(Panel_Client);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEchoMode(QLineEdit::Password);
-    fields->addRow(QStringLiteral("Usuário"), Edit1);
-    fields->addRow(QStringLiteral("Senha"), Edit2);
+    fields->addRow(trL("Usuário"), Edit1);
+    fields->addRow(trL("Senha"), Edit2);
     row->addLayout(fields, 1);
 }
 
@@ -44,6 +49,7 @@ bool TCF_Login::ConectaLogin(const QString& usuario, const QString& senha) {
     try {
         db::ConnectionParams p;
         p.server = db::Database::alias(QStringLiteral("Data_Base")).param(QStringLiteral("SERVER NAME"));
+        if (p.server.trimmed().isEmpty()) return false;  // never libpq's default server
         p.user = usuario;
         p.password = senha;  // as typed: the server's passwords are case-sensitive
         p.connectTimeoutSeconds = kConnectTimeoutSeconds;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,23 +32,13 @@ namespace {
 
 QString trP(const char* text) { return QCoreApplication::translate("TF_PesquisaGlobal5", text); }
 
-QToolButton* botao(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumSize(70, 26);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    return b;
-}
-
 bool isRowid(const QString& name) { return name.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0; }
 
 TF_PesquisaGlobal5* sharedInstance = nullptr;
 
 }  // namespace
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     setWindowTitle(trP("Pesquisa "));
     setSizeGripEnabled(true);
@@ -59,22 +50,16 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
     DS_Query = new DatasetModel(Query, this);
     DS_Query->setReadOnly(true);
 
-    auto* layout = new QVBoxLayout(this);
+    B_OK = criaBotao(QStringLiteral("B_OK"), trP("&OK"), QString(), 0,
+                     QIcon::fromTheme(QStringLiteral("dialog-ok")));
+    B_Cancela = criaBotao(QStringLiteral("B_Cancela"), trP("&Cancela"), QString(), 1,
+                          QIcon::fromTheme(QStringLiteral("dialog-cancel")));
+    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), trP("&Localizar"), trP("Localiza um registro"),
+                           2, QIcon::fromTheme(QStringLiteral("edit-find")));
+    posicionaBotoesDesenho();
 
-    buttonBar_ = new QWidget(this);
-    auto* bar = new QHBoxLayout(buttonBar_);
-    bar->setContentsMargins(0, 0, 0, 0);
-    B_OK = botao(QStringLiteral("B_OK"), trP("&OK"), buttonBar_);
-    B_Cancela = botao(QStringLiteral("B_Cancela"), trP("&Cancela"), buttonBar_);
-    B_Localiza = botao(QStringLiteral("B_Localiza"), trP("&Localizar"), buttonBar_);
-    B_Localiza->setToolTip(trP("Localiza um registro"));
-    bar->addWidget(B_OK);
-    bar->addWidget(B_Cancela);
-    bar->addWidget(B_Localiza);
-    bar->addStretch();
-    layout->addWidget(buttonBar_);
-
-    Panel1 = new QWidget(this);
+    auto* layout = new QVBoxLayout(Panel_Client);
+    Panel1 = new QWidget(Panel_Client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* search = new QHBoxLayout(Panel1);
     search->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +88,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent) {
     search->addWidget(caseBox);
     layout->addWidget(Panel1);
 
-    DBGrid1 = new DataGridView(this);
+    DBGrid1 = new DataGridView(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDatasetModel(DS_Query);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -248,7 +233,7 @@ QString TF_PesquisaGlobal5::columnName(const QString& fieldName) const {
 }
 
 void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TF_Global_Form5::showEvent(event);
     if (style_ != pgSingle) {
         Word_Search->setFocus();
         Word_Search->selectAll();
@@ -265,7 +250,7 @@ bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TF_Global_Form5::eventFilter(watched, event);
 }
 
 TF_PesquisaGlobal5& PesquisaGlobal5() {

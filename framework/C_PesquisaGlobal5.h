@@ -4,16 +4,14 @@
 // column title, and returns one column of the chosen row. One instance
 // serves the whole library (PesquisaGlobal5()); the case mode and the search
 // text stay from one use to the next.
-#include <QDialog>
 #include <QList>
 #include <QVariant>
 
-class QAction;
+#include "framework/C_Form5.h"
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
-class QWidget;
 
 namespace pp {
 
@@ -27,7 +25,7 @@ struct Column;
 
 enum TPesquisaStyle { pgSingle, pgWordSearch, pgWordSearchMultiplaSelecao };
 
-class TF_PesquisaGlobal5 : public QDialog {
+class TF_PesquisaGlobal5 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
@@ -74,8 +72,6 @@ protected:
     void escondeRowid();
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    QWidget* buttonBar_;
 
 private:
     void reabre();

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QHBoxLayout>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QToolButton>
 #include <algorithm>
@@ -31,11 +31,11 @@ QString texto(const QVariant& v) {
 
 TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent) : TF_PesquisaGlobal5(parent) {
     setObjectName(QStringLiteral("F_PesquisaMultiplaSelecao5"));
-    B_SelecionaTudo = new QToolButton(buttonBar_);
-    B_SelecionaTudo->setObjectName(QStringLiteral("B_SelecionaTudo"));
-    B_SelecionaTudo->setText(QCoreApplication::translate("TF_PesquisaMultiplaSelecao5", "Selecionar &Tudo"));
-    B_SelecionaTudo->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    static_cast<QHBoxLayout*>(buttonBar_->layout())->insertWidget(2, B_SelecionaTudo);
+    B_SelecionaTudo = criaBotao(
+        QStringLiteral("B_SelecionaTudo"),
+        QCoreApplication::translate("TF_PesquisaMultiplaSelecao5", "Selecionar &Tudo"), QString(), 3,
+        QIcon::fromTheme(QStringLiteral("edit-select-all")));
+    posicionaBotoesDesenho();
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(B_SelecionaTudo, &QToolButton::clicked, this, guard([this] { B_SelecionaTudoClick(); }));

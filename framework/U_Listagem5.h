@@ -16,9 +16,9 @@ namespace pp {
 struct ColunaGradeListagem {
     QString titulo;
     QString campo;
-    int largura = 0;       // units (the grid's pixels)
-    bool numerica = false; // right-aligned
-    int colunaModelo = -1; // where the rows' texts come from
+    int largura = 0;        // units (the grid's pixels)
+    bool numerica = false;  // right-aligned
+    int colunaModelo = -1;  // where the rows' texts come from
 };
 
 struct ColunaListada {

@@ -98,7 +98,8 @@ void TF_Relatorio_Default5::visualiza() {
     dialog.setWindowState(Qt::WindowMaximized);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { guarded([&] { imprime(p); }); });
-    if (auto* w = dialog.findChild<QPrintPreviewWidget*>()) w->setZoomMode(QPrintPreviewWidget::FitInView);
+    if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
+        w->setZoomMode(QPrintPreviewWidget::FitInView);
     Messages::exec(&dialog);
 }
 

@@ -16,6 +16,11 @@ class Params;
 
 namespace pp::criteria {
 
+// Marker lines of a list or search statement: the filter or search
+// condition stands after the first, the ordering after the second.
+inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
+inline const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
+
 // "name" with inner double quotes doubled.
 QString quoteIdentifier(const QString& name);
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,7 +45,8 @@ struct DataBindings::Binding {
     bool forcedReadOnly = false;  // read-only set here (not by the screen)
 };
 
-DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent), dataset_(dataset) {
+DataBindings::DataBindings(Dataset* dataset, QObject* parent)
+    : QObject(parent), dataset_(dataset), datasetAlive_(dataset) {
     connect(dataset_, &Dataset::resetDone, this, [this] { readAll(); });
     connect(dataset_, &Dataset::currentRowChanged, this, [this] { readAll(); });
     connect(dataset_, &Dataset::stateChanged, this, [this] {
@@ -53,9 +55,18 @@ DataBindings::DataBindings(Dataset* dataset, QObject* parent) : QObject(parent),
         for (auto& b : bindings_) applyReadOnly(*b);
     });
     connect(dataset_, &Dataset::fieldChanged, this, [this](Field* f) { readField(f); });
+    updateHook_ = dataset_->onUpdateRecord.add([this](Dataset&) { commitPending(); });
+    connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        for (auto& b : bindings_)
+            if (b->field.compare(f->name(), Qt::CaseInsensitive) == 0) {
+                applyReadOnly(*b);
+                if (!b->pending) read(*b);
+            }
+    });
 }
 
 DataBindings::~DataBindings() {
+    if (datasetAlive_) dataset_->onUpdateRecord.remove(updateHook_);
     for (auto& b : bindings_)
         if (b->widget) b->widget->removeEventFilter(this);
 }
@@ -147,7 +158,8 @@ void DataBindings::bindCheckBox(QCheckBox* box, const QString& field, const QVar
 }
 
 void DataBindings::bindRadioGroup(QButtonGroup* group, const QString& field, const QVariantList& values) {
-    QWidget* owner = group->buttons().isEmpty() ? nullptr : group->buttons().first()->parentWidget();
+    // the group is known by its first button (buttons belong to one group)
+    QWidget* owner = group->buttons().isEmpty() ? nullptr : group->buttons().first();
     if (!owner) throw std::invalid_argument("radio group without buttons");
     Binding& b = add(owner, kRadio, field);
     b.group = group;
@@ -254,18 +266,18 @@ bool DataBindings::hasPending(const QWidget* widget) const {
 }
 
 void DataBindings::startEdit(Binding& b) {
-    if (reading_ || writing_) return;
+    if (reading_ || writer_) return;
     if (!dataset_->active()) return;
     Field* f = dataset_->findField(b.field);
     if (!f || f->readOnly() || readOnly_) return;
     if (!dataset_->editing()) {
         if (!dataset_->canModify()) return;
         try {
-            writing_ = true;
+            writer_ = b.widget;
             dataset_->edit();
-            writing_ = false;
+            writer_ = nullptr;
         } catch (...) {
-            writing_ = false;
+            writer_ = nullptr;
             // refused (beforeEdit): the widget shows the row again
             read(b);
             handleException(std::current_exception());
@@ -280,7 +292,7 @@ void DataBindings::commit(QWidget* widget) {
     if (!b || !b->pending || !b->widget) return;
     Field& f = dataset_->field(b->field);
     if (!dataset_->editing()) dataset_->edit();
-    writing_ = true;
+    writer_ = widget;
     try {
         switch (b->kind) {
             case kLine: f.setText(static_cast<QLineEdit*>(widget)->text()); break;
@@ -299,10 +311,10 @@ void DataBindings::commit(QWidget* widget) {
             default: break;
         }
     } catch (...) {
-        writing_ = false;
+        writer_ = nullptr;
         throw;
     }
-    writing_ = false;
+    writer_ = nullptr;
     b->pending = false;
     emit written(widget, &f);
     read(*b);  // shows the stored value as the field formats it
@@ -322,12 +334,12 @@ void DataBindings::write(Binding& b, const QVariant& value) {
         }
         Field& f = dataset_->field(b.field);
         try {
+            writer_ = b.widget;
             if (!dataset_->editing()) dataset_->edit();
-            writing_ = true;
             f.setValue(value);
-            writing_ = false;
+            writer_ = nullptr;
         } catch (...) {
-            writing_ = false;
+            writer_ = nullptr;
             read(b);
             throw;
         }
@@ -404,14 +416,14 @@ void DataBindings::read(Binding& b) {
 }
 
 void DataBindings::readAll() {
-    if (writing_) return;
-    for (auto& b : bindings_) read(*b);
+    for (auto& b : bindings_)
+        if (b->widget != writer_) read(*b);
 }
 
 void DataBindings::readField(Field* field) {
-    if (writing_) return;
     for (auto& b : bindings_)
-        if (b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending) read(*b);
+        if (b->widget != writer_ && b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending)
+            read(*b);
 }
 
 void DataBindings::refresh() { readAll(); }
@@ -441,11 +453,15 @@ void DataBindings::applyReadOnly(Binding& b) {
         case kDate: setLocked(static_cast<QDateTimeEdit*>(b.widget.data())); break;
         case kCheck: case kRadio: case kCombo: case kLookup: {
             // no read-only state: such controls are disabled instead
+            QList<QWidget*> targets{b.widget.data()};
+            if (b.kind == kRadio && b.group)
+                for (QAbstractButton* button : b.group->buttons())
+                    if (button != b.widget) targets.append(button);
             if (locked && b.widget->isEnabled()) {
-                b.widget->setEnabled(false);
+                for (QWidget* w : targets) w->setEnabled(false);
                 b.forcedReadOnly = true;
             } else if (!locked && b.forcedReadOnly) {
-                b.widget->setEnabled(true);
+                for (QWidget* w : targets) w->setEnabled(true);
                 b.forcedReadOnly = false;
             }
             break;
@@ -477,6 +493,21 @@ bool DataBindings::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             if (ok) emit editorExited(w);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        // Delete or Backspace on a whole date clears it (a null date)
+        auto* e = qobject_cast<QDateTimeEdit*>(watched);
+        Binding* b = e ? bindingOf(e) : nullptr;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (b && b->kind == kDate && !e->isReadOnly() && (key == Qt::Key_Delete || key == Qt::Key_Backspace) &&
+            (e->dateTime() == blankDate() || e->currentSectionIndex() == 0)) {
+            startEdit(*b);
+            if (b->pending) {
+                reading_ = true;
+                e->setDateTime(blankDate());
+                reading_ = false;
+            }
+            return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
         auto* e = qobject_cast<QLineEdit*>(watched);

@@ -3,8 +3,9 @@
 // controls). Reading: every bound widget shows its field's value of the
 // current row after open, scroll, a stored value and a state change.
 // Writing: a check box, radio group or combo writes at once; a text editor
-// (line edit, memo, date edit) writes what was typed when it loses the focus
-// or when commitPending() asks (the field-exit mechanism of the forms does).
+// (line edit, memo, date edit) writes what was typed when it loses the focus,
+// when commitPending() asks (the field-exit mechanism of the forms does), and
+// before the dataset posts or leaves the row (its onUpdateRecord).
 // Typing in a bound editor puts the dataset into edit (when it can modify).
 // Editors are read-only while the dataset cannot be modified, the field is
 // read-only, or setReadOnly(true) was called.
@@ -105,10 +106,12 @@ private:
     void fillLookup(Binding& b);
 
     Dataset* dataset_;
+    QPointer<QObject> datasetAlive_;  // the dataset, while it exists
+    int updateHook_ = 0;  // our handler of the dataset's onUpdateRecord
     std::vector<std::unique_ptr<Binding>> bindings_;
     bool readOnly_ = false;
     bool reading_ = false;
-    bool writing_ = false;
+    QWidget* writer_ = nullptr;  // the widget whose value is being written
 };
 
 }  // namespace pp

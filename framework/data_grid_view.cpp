@@ -1,15 +1,71 @@
 #include "framework/data_grid_view.h"
 
+#include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include "framework/banded_header.h"
 #include "framework/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/display_format.h"
+#include "framework/field_values.h"
 #include "framework/exception_guard.h"
 
 namespace pp {
 
+namespace {
+// Cells are edited as text (the session's separators, dd/mm/yyyy dates),
+// pick-list and lookup columns with a combo box.
+class DatasetItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const auto* model = qobject_cast<const DatasetModel*>(index.model());
+        if (!model) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (model->column(index.column()).hasChoices()) {
+            auto* combo = new QComboBox(parent);
+            QVariantList values;
+            QStringList texts;
+            model->choices(index.column(), &values, &texts);
+            for (int i = 0; i < values.size(); ++i) combo->addItem(texts.value(i), values[i]);
+            return combo;
+        }
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        return edit;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QVariant v = index.data(DatasetModel::RawValueRole);
+            int at = -1;
+            for (int i = 0; i < combo->count(); ++i)
+                if (fieldvalues::keyEquals(combo->itemData(i), v, 0)) at = i;
+            combo->setCurrentIndex(at);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->setText(editText(index.data(DatasetModel::RawValueRole)));
+        } else {
+            QStyledItemDelegate::setEditorData(editor, index);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() >= 0) model->setData(index, combo->currentData());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            model->setData(index, edit->text());
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+};
+}  // namespace
+
 DataGridView::DataGridView(QWidget* parent) : QTableView(parent), header_(new BandedHeaderView(this)) {
+    setItemDelegate(new DatasetItemDelegate(this));
     setHorizontalHeader(header_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,6 +104,9 @@ void DataGridView::setMultiSelect(bool multiSelect) {
     multiSelect_ = multiSelect;
     setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                  : QAbstractItemView::SingleSelection);
+    // the current row is not a marked row: marking starts empty
+    if (selectionModel()) selectionModel()->clearSelection();
+    if (model_) model_->dataset()->clearSelection();
 }
 
 void DataGridView::applyColumns() {

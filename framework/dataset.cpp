@@ -153,7 +153,11 @@ db::Database& Dataset::database() const {
 
 db::Connection& Dataset::connection() const { return database().connection(); }
 
-void Dataset::setSql(const QString& text) { setSql(text.split(u'\n')); }
+void Dataset::setSql(const QString& text) {
+    QString plain = text;
+    plain.remove(u'\r');
+    setSql(plain.split(u'\n'));
+}
 
 void Dataset::setSql(const QStringList& lines) {
     close();
@@ -222,7 +226,10 @@ void Dataset::open() {
     };
     const int columns = result.columnCount();
     for (int c = 0; c < columns; ++c) {
-        const QString name = result.columnName(c).toUpper();
+        // the server folds unquoted names to lower case where the ERP's
+        // folded them to upper case; a quoted alias ("Código") keeps its case
+        const QString raw = result.columnName(c);
+        const QString name = raw == raw.toLower() ? raw.toUpper() : raw;
         std::unique_ptr<Field> f = take(name);
         if (f && f->kind_ == FieldKind::Calculated) {
             // a calculated field keeps its meaning; the column is ignored
@@ -287,7 +294,14 @@ void Dataset::open() {
     if (!d_->registeredOn) {
         d_->registeredOn = &db;
         d_->registeredAlias = db.aliasName();
-        d_->registration = db.registerDataset([this] { close(); });
+        d_->registration = db.registerDataset([this] {
+            // the component is going away: a handler refusing the close
+            // must not stop the others from closing
+            try {
+                close();
+            } catch (...) {
+            }
+        });
     }
     state_ = DatasetState::Browse;
     if (notify()) {
@@ -435,7 +449,7 @@ void Dataset::setRecNo(int row) {
     const int n = recordCount();
     if (n == 0) return;
     const int target = std::clamp(row, 0, n - 1);
-    if (target == current_ && !editing()) return;
+    if (target == current_) return;
     checkBrowseMode();
     if (target == current_ || isEmpty()) return;
     beforeScroll(*this);
@@ -533,6 +547,7 @@ void Dataset::edit() {
 
 void Dataset::post() {
     if (!editing()) return;
+    onUpdateRecord(*this);
     beforePost(*this);
     Row& r = d_->rows[d_->visible[current_]];
     if (state_ == DatasetState::Insert) {
@@ -629,6 +644,7 @@ void Dataset::deleteRecord() {
 
 void Dataset::checkBrowseMode() {
     if (!editing()) return;
+    onUpdateRecord(*this);
     if (editModified_)
         post();
     else
@@ -722,6 +738,20 @@ void Dataset::storeValue(Field& f, const QVariant& value) {
         emit rowChanged(current_);
     }
     f.onChange(f);
+}
+
+void Dataset::recalculate() {
+    if (!active()) return;
+    for (Row& r : d_->rows) r.calc.reset();
+    d_->bufferCalc.reset();
+    if (notify()) {
+        emit aboutToReset();
+        emit resetDone();
+    }
+}
+
+void Dataset::layoutChanged(Field& f) {
+    if (active() && notify()) emit fieldLayoutChanged(&f);
 }
 
 bool Dataset::fieldModifiedFlag(const Field& f) const {
@@ -911,7 +941,7 @@ void Dataset::commitUpdates() {
         switch (r.status) {
             case UpdateStatus::Modified:
             case UpdateStatus::Inserted:
-                if (r.cur) r.base = std::make_unique<Values>(*r.cur);
+                if (r.cur) r.base = std::move(r.cur);  // the row's values are now its old values
                 d_->setStatus(r, UpdateStatus::Unmodified);
                 break;
             case UpdateStatus::Deleted:

@@ -18,7 +18,9 @@
 // Screens (grids, bound editors) follow the dataset through its Qt signals;
 // none is emitted between disableControls() and enableControls().
 //
-// Field names are case-insensitive. Row numbers are 0-based positions among
+// Field names are case-insensitive; a column the SQL names without quotes is
+// known in upper case (ID_TABELA_PCP), a quoted alias keeps its spelling
+// ("Código"). Row numbers are 0-based positions among
 // the visible rows (deleted rows are not visible; an inserted row is visible
 // where it was inserted).
 #include <QList>
@@ -163,6 +165,9 @@ public:
     QVariant valueAt(int row, const QString& fieldName) const;
     QString displayTextAt(int row, int fieldIndex) const;
     QVariant oldValueAt(int row, int fieldIndex) const;
+    // Drops the calculated values kept for the rows (what onCalcFields reads
+    // elsewhere changed) and redraws the screens.
+    void recalculate();
 
     // ---- bookmarks, locate, selection ------------------------------------
     Bookmark bookmark() const;  // of the current row; 0 when none
@@ -248,6 +253,10 @@ public:
     Event<Dataset&> onCalcFields;
     // State changes (the data source's OnStateChange).
     Event<Dataset&> onStateChange;
+    // Runs first in post() and when an edited row is left (checkBrowseMode):
+    // bound editors write the text typed but not yet written, so a post
+    // never loses what is on the screen.
+    Event<Dataset&> onUpdateRecord;
 
 signals:
     // For grids and editors (Qt item-model order: "about to" before the
@@ -263,6 +272,8 @@ signals:
     void stateChanged(pp::DatasetState state);
     // A value of the current row was stored (editors re-read it).
     void fieldChanged(pp::Field* field);
+    // A field's display format, label, visibility or read-only flag changed.
+    void fieldLayoutChanged(pp::Field* field);
 
 private:
     friend class Field;
@@ -288,6 +299,7 @@ private:
     QVariant activeOldValue(const Field& f) const;
     void storeValue(Field& f, const QVariant& value);
     bool fieldModifiedFlag(const Field& f) const;
+    void layoutChanged(Field& f);
     void setState(DatasetState state);
     void moveTo(int row, bool fireScroll = true);
     void startInsert(int row);

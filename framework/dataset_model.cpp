@@ -1,6 +1,7 @@
 #include "framework/dataset_model.h"
 
 #include "framework/dataset.h"
+#include "framework/display_format.h"
 #include "framework/exception_guard.h"
 #include "framework/field.h"
 #include "framework/field_values.h"
@@ -16,6 +17,7 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
         }
     });
     connect(dataset_, &Dataset::resetDone, this, [this] {
+        errorReported_ = false;
         resolveFields();
         if (resetting_) {
             resetting_ = false;
@@ -29,6 +31,21 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
             [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
     connect(dataset_, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
     connect(dataset_, &Dataset::rowChanged, this, [this](int row) { rowChangedAt(row); });
+    connect(dataset_, &Dataset::fieldLayoutChanged, this, [this](Field* f) {
+        if (autoColumns_ && f->visible() != (columnOf(f->name()) >= 0)) {
+            // the automatic columns are the visible fields
+            beginResetModel();
+            resolveFields();
+            endResetModel();
+            emit columnsChanged();
+            return;
+        }
+        for (int c = 0; c < columns_.size(); ++c)
+            if (fieldIndex_.value(c, -1) == f->index()) {
+                emit headerDataChanged(Qt::Horizontal, c, c);
+                if (rowCount() > 0) emit dataChanged(index(0, c), index(rowCount() - 1, c));
+            }
+    });
     // the current row's look may depend on being current
     connect(dataset_, &Dataset::currentRowChanged, this, [this](int row) {
         if ((rowStyle_ || cellStyle_) && row >= 0) rowChangedAt(row);
@@ -45,7 +62,6 @@ void DatasetModel::rowChangedAt(int row) {
 
 void DatasetModel::resolveFields() {
     if (autoColumns_) {
-        const bool changed = true;
         QList<GridColumn> cols;
         for (int i = 0; i < dataset_->fieldCount(); ++i) {
             const Field& f = dataset_->field(i);
@@ -54,12 +70,27 @@ void DatasetModel::resolveFields() {
             c.field = f.name();
             cols.append(c);
         }
-        if (changed) columns_ = cols;
+        columns_ = cols;
     }
     fieldIndex_.clear();
     for (const GridColumn& c : columns_) {
         const Field* f = dataset_->active() ? dataset_->findField(c.field) : nullptr;
         fieldIndex_.append(f ? f->index() : -1);
+    }
+}
+
+// A lookup list that reopens redraws the columns showing its texts.
+void DatasetModel::watchLookups() {
+    for (const auto& c : lookupConnections_) disconnect(c);
+    lookupConnections_.clear();
+    QList<Dataset*> seen;
+    for (const GridColumn& c : columns_) {
+        if (!c.lookupDataset || seen.contains(c.lookupDataset)) continue;
+        seen.append(c.lookupDataset);
+        lookupConnections_.append(connect(c.lookupDataset, &Dataset::resetDone, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }));
     }
 }
 
@@ -71,6 +102,7 @@ int DatasetModel::addColumn(const GridColumn& column) {
     }
     columns_.append(column);
     resolveFields();
+    watchLookups();
     endResetModel();
     emit columnsChanged();
     return static_cast<int>(columns_.size()) - 1;
@@ -89,6 +121,7 @@ void DatasetModel::setColumns(const QList<GridColumn>& columns) {
     autoColumns_ = false;
     columns_ = columns;
     resolveFields();
+    watchLookups();
     endResetModel();
     emit columnsChanged();
 }
@@ -137,6 +170,38 @@ Field* DatasetModel::fieldAt(int column) const {
 bool DatasetModel::isNumericColumn(int column) const {
     const Field* f = fieldAt(column);
     return f && f->isNumeric();
+}
+
+void DatasetModel::choices(int column, QVariantList* values, QStringList* texts) const {
+    values->clear();
+    texts->clear();
+    const GridColumn& c = columns_[column];
+    if (!c.pickValues.isEmpty()) {
+        *values = c.pickValues;
+        *texts = c.pickTexts;
+        return;
+    }
+    Dataset* list = c.lookupDataset;
+    if (!list || !list->active()) return;
+    const int key = list->field(c.lookupKeyField).index();
+    const int text = list->field(c.lookupListField).index();
+    for (int r = 0; r < list->recordCount(); ++r) {
+        values->append(list->valueAt(r, key));
+        texts->append(list->displayTextAt(r, text));
+    }
+}
+
+QString DatasetModel::choiceText(int column, const QVariant& value) const {
+    const GridColumn& c = columns_[column];
+    if (!c.pickValues.isEmpty()) {
+        for (int i = 0; i < c.pickValues.size(); ++i)
+            if (fieldvalues::keyEquals(value, c.pickValues[i], 0)) return c.pickTexts.value(i);
+        return QString();
+    }
+    if (!c.lookupDataset || !c.lookupDataset->active() || value.isNull()) return QString();
+    const int row = c.lookupDataset->findRow(c.lookupKeyField, {value});
+    return row < 0 ? QString()
+                   : c.lookupDataset->displayTextAt(row, c.lookupDataset->field(c.lookupListField).index());
 }
 
 int DatasetModel::addBand(const QString& caption) {
@@ -206,13 +271,17 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         switch (role) {
             case Qt::DisplayRole:
                 if (c.checkBox || fi < 0) return QVariant();
+                if (c.hasChoices()) return choiceText(col, dataset_->valueAt(row, fi));
                 return dataset_->displayTextAt(row, fi);
             case Qt::EditRole: {
                 if (fi < 0) return QVariant();
                 const Field& f = dataset_->field(fi);
                 const QVariant v = dataset_->valueAt(row, fi);
-                if (f.isNumeric()) return v;
-                return v.isNull() ? QVariant(QString()) : v;
+                if (c.hasChoices()) return v;
+                // numbers are edited as text with the session's separators
+                // (a spin box would cut the decimals of ",0.000" fields)
+                if (f.isNumeric() || v.isNull()) return pp::editText(v);
+                return v;
             }
             case RawValueRole: return fi < 0 ? QVariant() : dataset_->valueAt(row, fi);
             case FieldNameRole: return c.field;
@@ -233,8 +302,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
             default: return QVariant();
         }
     } catch (...) {
-        // a failing calculation or colour rule must not take the view down
-        handleException(std::current_exception());
+        // a failing calculation or colour rule must not take the view down,
+        // nor show its message again for every cell painted
+        if (!errorReported_) {
+            errorReported_ = true;
+            handleException(std::current_exception());
+        }
         return QVariant();
     }
 }
@@ -255,7 +328,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
             if (c.postOnCheck) dataset_->post();
         } else if (role == Qt::EditRole) {
             dataset_->edit();
-            if (value.metaType().id() == QMetaType::QString)
+            if (value.metaType().id() == QMetaType::QString && !c.hasChoices())
                 f->setText(value.toString());
             else
                 f->setValue(value);

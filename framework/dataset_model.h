@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -30,6 +31,17 @@ struct GridColumn {
     QVariant uncheckedValue = 0; // ... and when not
     bool postOnCheck = false;    // a tick is posted at once
     int band = -1;               // index of the band above the column; -1 none
+    // A pick list: the cell shows pickTexts[i] for pickValues[i] and is
+    // edited with a combo box.
+    QVariantList pickValues;
+    QStringList pickTexts;
+    // A lookup: the cell shows lookupListField of the lookup dataset's row
+    // whose lookupKeyField equals the field's value (a combo box edits it).
+    Dataset* lookupDataset = nullptr;
+    QString lookupKeyField;
+    QString lookupListField;
+
+    bool hasChoices() const { return !pickValues.isEmpty() || lookupDataset != nullptr; }
 };
 
 struct GridBand {
@@ -83,6 +95,10 @@ public:
     // The dataset's field of a column; nullptr while closed or unbound.
     Field* fieldAt(int column) const;
     bool isNumericColumn(int column) const;
+    // The choices of a pick-list or lookup column: values and their texts.
+    void choices(int column, QVariantList* values, QStringList* texts) const;
+    // The text a pick-list or lookup column shows for a value.
+    QString choiceText(int column, const QVariant& value) const;
 
     // Bands over groups of columns (banded grids).
     int addBand(const QString& caption);
@@ -138,6 +154,9 @@ private:
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool resetting_ = false;
+    mutable bool errorReported_ = false;  // one message per reset, not one per paint
+    QList<QMetaObject::Connection> lookupConnections_;
+    void watchLookups();
 };
 
 }  // namespace pp

@@ -17,7 +17,30 @@ bool Field::isNumeric() const {
     return type_ == db::FieldType::Integer || type_ == db::FieldType::Float;
 }
 
-void Field::setDisplayFormat(const QString& format) { displayFormat_ = format; }
+// Screens showing the field redraw it (a format set in afterOpen shows at once).
+void Field::setDisplayFormat(const QString& format) {
+    if (displayFormat_ == format) return;
+    displayFormat_ = format;
+    dataset_->layoutChanged(*this);
+}
+
+void Field::setDisplayLabel(const QString& label) {
+    if (label_ == label) return;
+    label_ = label;
+    dataset_->layoutChanged(*this);
+}
+
+void Field::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    dataset_->layoutChanged(*this);
+}
+
+void Field::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    dataset_->layoutChanged(*this);
+}
 
 QVariant Field::value() const { return dataset_->activeValue(*this); }
 QVariant Field::oldValue() const { return dataset_->activeOldValue(*this); }

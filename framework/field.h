@@ -41,16 +41,16 @@ public:
 
     // The caption grids and listings use; the field's name until set.
     QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
-    void setDisplayLabel(const QString& label) { label_ = label; }
+    void setDisplayLabel(const QString& label);
     // ",0", ",0.00", "DD/MM/YYYY"... (framework/display_format.h)
     const QString& displayFormat() const { return displayFormat_; }
     void setDisplayFormat(const QString& format);
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     // A read-only field refuses setValue (calculated fields accept values
     // only inside onCalcFields).
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    void setReadOnly(bool readOnly);
 
     // Value in the dataset's active row: the current row (its edit buffer
     // while editing or inserting), or the row being calculated inside

@@ -17,7 +17,6 @@ namespace pp {
 
 namespace {
 
-
 // Swallows the mouse click that was taking the focus away from a field whose
 // check failed. It lives only while that click is being delivered: when no
 // press follows in the same turn of the event loop (Tab, a key), it goes.
@@ -196,13 +195,18 @@ void escreveNoCampo(QLineEdit* editor, const QString& text) {
 void abortaCampo(const QString& text, const QString& caption, MsgIcon icon, QWidget* campo) {
     const QString cap = caption.isEmpty() ? QStringLiteral("Atenção") : caption;
     switch (icon) {
-        case MsgIcon::Error: Messages::error(text, cap); break;
-        case MsgIcon::Information: Messages::information(text, cap); break;
-        default: Messages::warning(text, cap); break;
+        case MsgIcon::Error:
+            Messages::error(text, cap);
+            break;
+        case MsgIcon::Information:
+            Messages::information(text, cap);
+            break;
+        default:
+            Messages::warning(text, cap);
+            break;
     }
     if (campo && campo->isVisible() && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
     throw EAbort();
 }
-
 
 }  // namespace pp

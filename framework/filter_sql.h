@@ -2,21 +2,15 @@
 // The statement of a filtered list: the list's SQL with its previous filter
 // removed, the new criteria as a WHERE block with bound values, and the
 // ordering tail kept after it.
-#include <QList>
-#include <QString>
 #include <QStringList>
 
 #include "framework/criteria_sql.h"
 #include "platform/sql_params.h"
 
-namespace pp::db {
-enum class FieldType;
-}
-
 namespace pp::filtro {
 
-inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
+using criteria::kOrderMarker;
+using criteria::kWhereMarker;
 // Prefix of the bound criteria values among the list's parameters.
 inline const QString kParamPrefix = QStringLiteral("filtro_criterio_");
 

@@ -18,9 +18,14 @@ bool colunaNumerica(const QAbstractItemModel* model, int column) {
         const QVariant v = model->data(model->index(row, column), Qt::EditRole);
         if (v.isNull()) continue;
         switch (v.metaType().id()) {
-            case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-            case QMetaType::ULongLong: case QMetaType::Double: case QMetaType::Float:
-            case QMetaType::Short: case QMetaType::UShort:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Short:
+            case QMetaType::UShort:
                 return true;
             default:
                 return false;

@@ -2,18 +2,14 @@
 // The statement of the search dialogs: the caller's SELECT wrapped as a
 // sub-select with the marker lines, the word-search condition (replaced at
 // every search) and the ordering by a column title.
-#include <QString>
 #include <QStringList>
-#include <QVariant>
 
-namespace pp::db {
-enum class FieldType;
-}
+#include "framework/criteria_sql.h"
 
 namespace pp::search {
 
-inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
+using criteria::kOrderMarker;
+using criteria::kWhereMarker;
 // Name of the bound search value.
 inline const QString kValueParam = QStringLiteral("pesquisa_valor");
 

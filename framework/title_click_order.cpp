@@ -38,8 +38,10 @@ void ordenaPorCampo(Dataset& dataset, const QString& campo, const QString& direc
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
+    // Fields are named as the ERP writes them (upper case); the server knows
+    // an unquoted column by its lower-case name.
     dataset.close();
-    dataset.setSql(sqlOrdenadoPor(dataset.sql(), campo, direcao));
+    dataset.setSql(sqlOrdenadoPor(dataset.sql(), campo.toLower(), direcao));
     dataset.open();
 }
 

@@ -164,10 +164,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
     // FormDestroy: the forms go before the queries they edit.
     delete F_ProgramacaoOrdemProducaoDetalhe;
-    delete F_ProgramacaoOrdemProducaoDetalheMae;
-    // The base closes MainTable after this: its state handler must not
-    // reach the forms any more.
     F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    delete F_ProgramacaoOrdemProducaoDetalheMae;
     F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 }
 
@@ -226,7 +224,7 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     cxGrid1DBTableView1 = new DatasetModel(MainTable, this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->addColumn(QStringLiteral("ID_TABELA_PCP"), trL("O.P."), 70);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 130);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 150);
     cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO"), trL("Descrição"), 300);
     cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_FAMILIA"), trL("Família"), 180);
     cxGrid1DBTableView1->addColumn(QStringLiteral("QUANTIDADE"), trL("Quantidade"), 90);
@@ -243,7 +241,6 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     });
     cxGrid1 = new DataGridView(TabGenerica);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setDatasetModel(cxGrid1DBTableView1);
     lg->addWidget(cxGrid1, 1);
     PageControl1->addTab(TabGenerica, trL("Genéricas"));
 
@@ -346,7 +343,6 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     });
     cxGrid2 = new DataGridView(TabIndustrializados);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setDatasetModel(m);
     li->addWidget(cxGrid2, 1);
     PageControl1->addTab(TabIndustrializados, trL("Industrializados"));
 
@@ -436,7 +432,9 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
     MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
 
-    B_LocalizaClick();
+    // The window opens on the line's own view (the planner, or the
+    // industrialised grid); the generic tab stays one click away.
+    recarrega(true);
     setarCaptionBotaoFechar(b_fechar);
     MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
     MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
@@ -453,10 +451,14 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
 
 // ---------------------------------------------------------------- reload
 
-void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
+void TF_ProgramacaoOrdemProducao::B_LocalizaClick() { recarrega(false); }
+
+void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
     TF_EntryGrid5::B_LocalizaClick();
     {
         FlagScope abrindo(abrindoQuery);
+        if (ativaVisaoDaLinha)
+            ativaAba(linhaIndustrializada() ? TabIndustrializados : TabProgramada);
         MainTable->close();
         if (rbAtiva->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
         else if (rbConcluida->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
@@ -479,8 +481,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
         mostraAba(TabProducaoEncomenda,
                   linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
 
-        // The generic view stays in front when it is: its orders have no
-        // programming date and are listed nowhere else.
+        // A reload asked for from the generic view keeps it in front: its
+        // orders have no programming date and are listed nowhere else.
         const bool manterGenerica = tipoCarregado_ == QLatin1String("G");
         if (!industrial) {
             mostraAba(TabProgramada, true);
@@ -510,7 +512,17 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
     }
+    ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::ligaGrades() {
+    // Only the grid in front follows MainTable: a grid behind another tab
+    // would move the current row too (and post it) on its own.
+    DatasetModel* generica = abaAtual() == TabGenerica ? cxGrid1DBTableView1 : nullptr;
+    DatasetModel* industrial = abaAtual() == TabIndustrializados ? cxGrid2DBBandedTableView1 : nullptr;
+    if (cxGrid1->datasetModel() != generica) cxGrid1->setDatasetModel(generica);
+    if (cxGrid2->datasetModel() != industrial) cxGrid2->setDatasetModel(industrial);
 }
 
 void TF_ProgramacaoOrdemProducao::DBLookupComboBox1Change(int index) {
@@ -537,6 +549,7 @@ void TF_ProgramacaoOrdemProducao::PageControl1Change() {
         return;
     }
     btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
+    ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
 }
 
@@ -622,7 +635,8 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
                    ? QVariant()
                    : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
                                 QStringLiteral("codigo_familia"), codigoFamilia.value()));
-    F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
+    if (F_ProgramacaoOrdemProducaoDetalhe)
+        F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
 
     // 2. hanging-carcass orders always need a family
     if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") &&

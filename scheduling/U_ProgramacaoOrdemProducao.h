@@ -127,6 +127,10 @@ private:
     bool abaGenericaAtiva() const;
     void habilitaPorMae(bool incluiCopiaImpressao);
     void executaAlteraSeHabilitado();
+    void ligaGrades();
+    // Reload; `ativaVisaoDaLinha` first brings the line's own view to the
+    // front (on show), otherwise the view in front stays.
+    void recarrega(bool ativaVisaoDaLinha);
 
     EstadoBotaoFechar estadoFechar_ = EstadoBotaoFechar::Fechar;
     QString tipoCarregado_;  // :TIPO of the last reload

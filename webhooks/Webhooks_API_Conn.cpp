@@ -8,6 +8,7 @@
 #include "platform/db_error.h"
 #include "platform/installation_settings.h"
 #include "bridge/U_NORDA.h"
+#include "data/sequencias.h"
 #include "platform/transaction.h"
 #include "webhooks/http_client.h"
 
@@ -15,7 +16,7 @@ namespace pp {
 
 namespace {
 
-const QString kSequenciaLog = QStringLiteral("norda_mat.sq_integracao_log");
+const QString kSequenciaLog = QString::fromLatin1(data::sequencias::IntegracaoLog);
 
 const QString kTextoForaDoPadrao = QStringLiteral(
     "Atenção Json fora do padrão esperado pelo Calvetra ERP! Campos esperados: status e message, "

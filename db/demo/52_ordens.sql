@@ -72,7 +72,7 @@ SELECT o.id, l.codigo_empresa,
        CASE WHEN o.generica THEN NULL ELSE x.prog END,
        o.familia, 10 + o.n % 50, o.linha,
        CASE WHEN o.n % 11 = 0 THEN CASE o.linha WHEN 1 THEN 5001 + o.n % 2 WHEN 4 THEN 5005 WHEN 7 THEN 5006 END END,
-       CASE WHEN o.linha = 1 THEN o.n % 2 ELSE 0 END,
+       CASE WHEN o.linha = 1 AND o.d BETWEEN -4 AND 6 THEN o.n % 2 ELSE 0 END,  -- days with slaughter lots
        CASE WHEN l.utiliza_turno_producao = 1 THEN 1 ELSE 0 END,
        CASE WHEN l.utiliza_turno_producao = 1 THEN o.n % 2 ELSE 0 END,
        0, 0,
@@ -100,6 +100,11 @@ SELECT o.id, l.codigo_empresa,
                 ELSE 1 END AS liberado
   ) x;
 ALTER SEQUENCE norda_pcp.sq_tabela_pcp RESTART WITH 5000;
+-- Lines with reprocessing or reclassification orders offer those operations.
+UPDATE norda_pcp.linha_producao l SET operacao_reprocesso = 1
+ WHERE EXISTS (SELECT 1 FROM norda_pcp.tabela_pcp t WHERE t.id_linha_producao = l.id_linha_producao AND t.operacao = 'R');
+UPDATE norda_pcp.linha_producao l SET operacao_reclassificacao = 1
+ WHERE EXISTS (SELECT 1 FROM norda_pcp.tabela_pcp t WHERE t.id_linha_producao = l.id_linha_producao AND t.operacao = 'C');
 
 -- Items: one to three products of the line.
 INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, id_parametro_lote, id_idioma,
@@ -337,5 +342,12 @@ UPDATE norda_ven.pedido p SET situacao_producao = 'PR'
  WHERE p.situacao_producao = 'PL'
    AND EXISTS (SELECT 1 FROM norda_pcp.item_tabela_pcp i JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
                 WHERE i.sequencial_pedido = p.sequencial_pedido AND t.liberado = 1);
+
+
+-- Stock of packaging and inputs: plenty, except the seasoning of the first
+-- company, so that closing some sausage orders finds inputs without stock.
+INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)
+SELECT a, m, CASE WHEN a = 102 AND m = 3005 THEN 20 ELSE 100000 END
+  FROM unnest(ARRAY[102, 202]) a, unnest(ARRAY[3001, 3002, 3003, 3004, 3005, 3006]) m;
 
 DROP TABLE demo_op;

@@ -20,8 +20,9 @@ export PGHOST=$(ini cluster socket_dir) PGPORT=$(ini cluster port) PGUSER=postgr
 PSQL=(psql -X -q -v ON_ERROR_STOP=1)
 
 start=$(date +%s.%N)
-"${PSQL[@]}" -d postgres -c "DROP DATABASE IF EXISTS \"$DB\" WITH (FORCE)" \
-  -c "CREATE DATABASE \"$DB\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\"" 2>/dev/null
+"${PSQL[@]}" -d postgres -c "SET client_min_messages = warning" \
+  -c "DROP DATABASE IF EXISTS \"$DB\" WITH (FORCE)" \
+  -c "CREATE DATABASE \"$DB\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\""
 "${PSQL[@]}" -d "$DB" -v n="$N" -f "$ROOT/db/perf/generate.sql"
 orders=$("${PSQL[@]}" -d "$DB" -tAc "SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp > 10000000")
 printf '%s orders loaded into %s in %.1f s\n' "$orders" "$DB" "$(echo "$(date +%s.%N) - $start" | bc)"

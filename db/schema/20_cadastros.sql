@@ -98,6 +98,14 @@ CREATE TABLE norda_mat.tipo_movimentacao (
   classificacao            varchar(1),
   contabilizar             smallint NOT NULL DEFAULT 0 CHECK (contabilizar IN (0,1))
 );
+-- Stock of a material in a store today (what closing an order checks the
+-- consumed inputs against).
+CREATE TABLE norda_mat.estoque_material (
+  codigo_almoxarifado bigint NOT NULL REFERENCES norda_mat.almoxarifado,
+  codigo_material     bigint NOT NULL REFERENCES norda_mat.material,
+  quantidade          numeric(18,5) NOT NULL DEFAULT 0,
+  PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);
 CREATE TABLE norda_mat.parametro_materiais (
   codigo_empresa        integer PRIMARY KEY REFERENCES norda_fis.empresa,
   utiliza_normativa_brc smallint DEFAULT 0 CHECK (utiliza_normativa_brc IN (0,1))

@@ -9,9 +9,12 @@ GRANT USAGE ON SCHEMA pkg_tabela_pcp TO norda_user;
 --   ended and not yet closed. Otherwise that closure row of the order; it
 --   must not be closed yet, and a final closure ('F') closes the order too.
 -- The closing date is the server's date and time, the user the session's.
--- The inputs found without stock are left in the session's list
--- NORDA_PCP.TEMP_ITEM_CONSUMO_SEM_ESTOQUE, emptied first: the stand-in
--- keeps no material stock, so it stays empty.
+-- The consumed inputs are checked against the stores' stock: the session's
+-- list NORDA_PCP.TEMP_ITEM_CONSUMO_SEM_ESTOQUE is emptied and then holds one
+-- row per material and store whose real consumption (requisitioned inputs,
+-- not discarded, of the order; of the given closure only, when one is given)
+-- exceeds the stock in NORDA_MAT.ESTOQUE_MATERIAL (none = 0). The closing
+-- itself is done either way: the caller reads the list and rolls back.
 CREATE FUNCTION pkg_tabela_pcp.fechar_ordem_producao(
   p_id_tabela_pcp numeric, p_id_tabela_pcp_encerramento numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -21,6 +24,20 @@ DECLARE
   v_agora timestamp(0) := localtimestamp(0);
 BEGIN
   DELETE FROM norda_pcp.temp_item_consumo_sem_estoque;
+  INSERT INTO norda_pcp.temp_item_consumo_sem_estoque
+         (codigo_material, descricao, qtde, qtde_estoque, codigo_almoxarifado, codigo_unidade_medida)
+  SELECT c.codigo_material, m.nome, c.qtde, coalesce(est.quantidade, 0), c.codigo_almoxarifado, m.codigo_unidade_medida
+    FROM (SELECT i.codigo_material, i.codigo_almoxarifado, sum(i.consumo_real) AS qtde
+            FROM norda_pcp.item_tabela_pcp_insumo i
+           WHERE i.id_tabela_pcp = p_id_tabela_pcp::bigint
+             AND i.requisicao = 1 AND coalesce(i.descartar, 0) = 0 AND i.consumo_real > 0
+             AND (coalesce(p_id_tabela_pcp_encerramento, 0) = 0
+                  OR i.id_tabela_pcp_encerramento = p_id_tabela_pcp_encerramento::bigint)
+           GROUP BY i.codigo_material, i.codigo_almoxarifado) c
+    JOIN norda_mat.material m ON m.codigo_material = c.codigo_material
+    LEFT JOIN norda_mat.estoque_material est
+      ON est.codigo_material = c.codigo_material AND est.codigo_almoxarifado = c.codigo_almoxarifado
+   WHERE c.qtde > coalesce(est.quantidade, 0);
   SELECT * INTO t FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;

@@ -281,6 +281,38 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningPartialAndFinalClosures) {
     EXPECT_THROW(reabrir(op, 99001), db::DbError);
 }
 
+TEST_F(TabelaPcpTest, ClosingListsConsumedInputsWithoutStockInTheSession) {
+    const auto op = novaOrdem(990080, -2);
+    encerra(op);
+    conn->exec("INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
+               " VALUES (103, 3001, 50)");
+    // store 103 holds no salt; film is discarded; labels were not requisitioned
+    conn->exec("INSERT INTO norda_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp,"
+               " codigo_material, codigo_almoxarifado, requisicao, descartar, consumo_real) VALUES"
+               " (9900801, 990080, 3004, 103, 1, 0, 3), (9900802, 990080, 3004, 103, 1, 0, 2),"
+               " (9900803, 990080, 3001, 103, 1, 0, 10), (9900804, 990080, 3002, 103, 1, 1, 7),"
+               " (9900805, 990080, 3003, 103, 0, 0, 3)");
+    conn->exec("SELECT pkg_tabela_pcp.fechar_ordem_producao(:id, 0)", {{"id", op}});
+    const auto r = conn->exec("SELECT codigo_material, qtde, qtde_estoque, codigo_almoxarifado, codigo_unidade_medida"
+                              " FROM norda_pcp.temp_item_consumo_sem_estoque");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, "codigo_material").toLongLong(), 3004);
+    EXPECT_DOUBLE_EQ(r.value(0, "qtde").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(r.value(0, "qtde_estoque").toDouble(), 0);
+    EXPECT_EQ(r.value(0, "codigo_almoxarifado").toLongLong(), 103);
+    EXPECT_EQ(r.value(0, "codigo_unidade_medida").toString(), "KG");
+    // private to the session that closed
+    EXPECT_EQ(db.connect("SUPERVISOR")->scalar("SELECT count(*) FROM norda_pcp.temp_item_consumo_sem_estoque")
+                  .toLongLong(), 0);
+
+    // with stock the next closing leaves the list empty
+    conn->exec("INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
+               " VALUES (103, 3004, 5)");
+    conn->exec("SELECT pkg_tabela_pcp.reabrir_ordem_producao(:id, 0)", {{"id", op}});
+    conn->exec("SELECT pkg_tabela_pcp.fechar_ordem_producao(:id, 0)", {{"id", op}});
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM norda_pcp.temp_item_consumo_sem_estoque").toLongLong(), 0);
+}
+
 TEST_F(TabelaPcpTest, OpenOrdersBeforeThisOneOnTheLine) {
     const auto a = novaOrdem(990071, -3);
     const auto b = novaOrdem(990072, -2);

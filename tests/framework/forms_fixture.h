@@ -16,6 +16,16 @@
 
 namespace pp::test {
 
+// Shows `w` as the active window. The offscreen platform does not report a
+// window activated again after it was hidden, so the widget side is told.
+inline void ativaJanela(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+    EXPECT_TRUE(w->isActiveWindow());
+}
+
 class FormsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,12 +62,11 @@ protected:
     // the actions left open is closed without its close rule.
     void quandoAbrir(std::function<void(QDialog*)> actions) {
         msgs.dialogs.push_back([actions = std::move(actions)](QDialog* d) {
-            d->show();
-            d->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            ativaJanela(d);
             actions(d);
             QApplication::processEvents();
             if (d->isVisible()) d->hide();
+            QApplication::processEvents();
             return d->result();
         });
     }

@@ -5,14 +5,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
+#include "framework/C_DetailGrid5.h"
 #include "framework/C_Form5.h"
 #include "framework/grid_kind.h"
 
@@ -104,4 +107,41 @@ TEST(SingleForm, ToolbarLayoutFollowsTags) {
     EXPECT_EQ(first->x(), 0);
     EXPECT_EQ(f.B_Sair->x(), first->width());
     EXPECT_EQ(extra->x(), first->width() + f.B_Sair->width());
+}
+
+TEST(FormTexts, CataloguesTranslateTheFormTexts) {
+    struct Case {
+        const char* file;
+        QString ids0, ids1, listagem;
+    };
+    const QList<Case> cases = {
+        {"framework_es.qm", "Desea borrar el registro?", "Desea gravar el registro?", "Listado"},
+        {"framework_en.qm", "Do you delete record?", "Do you save record?", "Report"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTranslator t;
+        // Embedded in the library, or beside the test binary where the build compiles them.
+        const QString name = QString::fromLatin1(c.file);
+        ASSERT_TRUE(t.load(":/i18n/" + name) ||
+                    t.load(QCoreApplication::applicationDirPath() + '/' + name));
+        QCoreApplication::installTranslator(&t);
+        EXPECT_EQ(TF_DetailGrid5::IDS_0(), c.ids0);
+        EXPECT_EQ(TF_DetailGrid5::IDS_1(), c.ids1);
+        EXPECT_EQ(QCoreApplication::translate("TF_EntryGrid5", "Listagem "), c.listagem);
+        QCoreApplication::removeTranslator(&t);
+    }
+    EXPECT_EQ(TF_DetailGrid5::IDS_1(), "Dados alterados. Deseja gravar o registro?");
+}
+
+TEST(SingleForm, ListAndDetailFormsTakeEnterFromToolkitGrids) {
+    SampleSingle f;
+    showActive(&f);
+    f.toolkit->setFocus();
+    f.toolkit->setCurrentIndex(f.model.index(0, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(regraEnter(&f, &enter, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.toolkit);
+    EXPECT_TRUE(regraEnter(&f, &enter, false));
+    EXPECT_NE(QApplication::focusWidget(), f.toolkit);
 }

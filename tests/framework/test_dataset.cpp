@@ -68,6 +68,14 @@ TEST_F(DatasetTest, OpensWithTypedCaseInsensitiveFieldsAndNavigates) {
     EXPECT_EQ(walked, QStringList({"Alcatra", "Bisteca", "Costela", "Picanha"}));
 }
 
+TEST_F(DatasetTest, QuotedAliasesKeepTheirSpelling) {
+    Dataset q;
+    q.setSql("SELECT 1 AS codigo, 'x' AS \"Descrição\", 2 AS \"OUTRO\"");
+    q.open();
+    EXPECT_EQ(q.fieldNames(), QStringList({"CODIGO", "Descrição", "OUTRO"}));
+    EXPECT_EQ(q.field("descrição").asString(), "x");
+}
+
 TEST_F(DatasetTest, ParametersAndEmptyResult) {
     ds.sql().replace(2, "WHERE id = :id /* Clausula WHERE */");
     ds.setParam("ID", 3);
@@ -366,6 +374,35 @@ TEST_F(DatasetTest, FailedApplyKeepsTheCacheAndTheTypedValues) {
     ds.commitUpdates();
     EXPECT_EQ(dbValue("SELECT nome FROM public.item WHERE id = 2").toString(), "Bisteca nova");
     EXPECT_EQ(dbValue("SELECT count(*) FROM public.item_log").toLongLong(), 1);
+}
+
+TEST_F(DatasetTest, AFailureHalfwayThroughTheApplyKeepsEveryChange) {
+    ds.open();
+    ds.append();
+    ds.setValue("ID", 50);
+    ds.setValue("NOME", "Primeiro");
+    ds.post();
+    ds.append();
+    ds.setValue("ID", 2);  // the key of an existing row
+    ds.setValue("NOME", "Repetido");
+    ds.post();
+    session->begin();
+    EXPECT_THROW(ds.applyUpdates(), db::DbError);
+    session->rollback();
+    EXPECT_EQ(dbCount("id = 50"), 0) << "the caller's rollback undid the first insert";
+    EXPECT_EQ(ds.pendingCount(), 2);
+    EXPECT_EQ(ds.valueAt(5, "NOME").toString(), "Repetido");
+
+    // corrected, the same cache applies whole
+    ds.last();
+    ds.edit();
+    ds.setValue("ID", 51);
+    ds.post();
+    session->begin();
+    ds.applyUpdates();
+    session->commit();
+    ds.commitUpdates();
+    EXPECT_EQ(dbCount("id IN (50, 51)"), 2);
 }
 
 TEST_F(DatasetTest, ARowChangedByOthersFailsWithUpdateFailed) {
@@ -685,4 +722,39 @@ TEST_F(DatasetTest, TheConnectionIsResolvedAtEachOpen) {
     database.attach(db.connect());
     ds.open();
     EXPECT_EQ(ds.recordCount(), 4);
+}
+
+TEST_F(DatasetTest, UpdateParametersFallBackToTheDatasetsParameters) {
+    upd.setModifySql("UPDATE public.item SET nome = :NOME || :SUFIXO WHERE id = :OLD_ID");
+    ds.setParam("SUFIXO", " (rev)");
+    ds.open();
+    ds.edit();
+    ds.setValue("NOME", "Alcatra");
+    ds.setValue("QTD", 2);
+    ds.post();
+    ds.applyUpdates();
+    ds.commitUpdates();
+    EXPECT_EQ(dbValue("SELECT nome FROM public.item WHERE id = 1").toString(), "Alcatra (rev)");
+}
+
+TEST_F(DatasetTest, RevertRecordUndoesOnlyTheCurrentRow) {
+    ds.open();
+    ds.edit();
+    ds.setValue("NOME", "Um");
+    ds.post();
+    ds.next();
+    ds.edit();
+    ds.setValue("NOME", "Dois");
+    ds.post();
+    ds.revertRecord();
+    EXPECT_EQ(ds.value("NOME").toString(), "Bisteca");
+    EXPECT_EQ(ds.pendingCount(), 1);
+    EXPECT_EQ(ds.valueAt(0, "NOME").toString(), "Um");
+    ds.append();
+    ds.setValue("ID", 40);
+    ds.setValue("NOME", "Novo");
+    ds.post();
+    ds.revertRecord();
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.pendingCount(), 1);
 }

@@ -3,13 +3,13 @@
 // restore, the insert right, and a failing field check that stops a save.
 #include <QAction>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "forms_fixture.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/data_bindings.h"
-#include "framework/data_grid_view.h"
 #include "framework/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/field_exit.h"
@@ -33,8 +33,8 @@ public:
         binds->bind(edtDescricao, "descricao");
         binds->bind(edtValor, "valor");
         model = new DatasetModel(&ds, this);
-        grade = new DataGridView(Panel_Client);
-        grade->setDatasetModel(model);
+        grade = new QTableView(Panel_Client);
+        grade->setModel(model);
         l->addWidget(grade);
         setOnExit(edtValor, [this](QWidget*) {
             ++checks;
@@ -52,7 +52,7 @@ public:
     QLineEdit* edtValor = new QLineEdit;
     DataBindings* binds;
     DatasetModel* model;
-    DataGridView* grade;
+    QTableView* grade;
     int checks = 0;
     int shows = 0;
 };
@@ -61,10 +61,12 @@ class DetailGrid5Test : public test::FormsFixture {
 protected:
     void SetUp() override {
         FormsFixture::SetUp();
-        upd.setInsertSql("INSERT INTO public.produto_teste (id, descricao, valor)"
-                         " VALUES (:id, :descricao, :valor)");
-        upd.setModifySql("UPDATE public.produto_teste SET id = :id, descricao = :descricao,"
-                         " valor = :valor WHERE id = :OLD_id");
+        upd.setInsertSql(
+            "INSERT INTO public.produto_teste (id, descricao, valor)"
+            " VALUES (:id, :descricao, :valor)");
+        upd.setModifySql(
+            "UPDATE public.produto_teste SET id = :id, descricao = :descricao,"
+            " valor = :valor WHERE id = :OLD_id");
         upd.setDeleteSql("DELETE FROM public.produto_teste WHERE id = :OLD_id");
         ds.setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste",
                               "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY id"});
@@ -382,7 +384,7 @@ TEST_F(DetailGrid5Test, TwoReadOnlyOpensInARowDoNotLockALaterInsert) {
         EXPECT_TRUE(form->Grava1->isEnabled());
         EXPECT_TRUE(form->Novo1->isEnabled());
         digita(form->edtId, "11");
-        digita(form->edtDescricao, "Acém");
+        digita(form->edtDescricao, "Acem");
         form->B_Grava->click();
         EXPECT_FALSE(d->isVisible());
     });
@@ -393,7 +395,8 @@ TEST_F(DetailGrid5Test, TwoReadOnlyOpensInARowDoNotLockALaterInsert) {
 TEST_F(DetailGrid5Test, NoInsertRightRefusesNewRecordsEverywhere) {
     direitos(1, 0, 0);
     form->NovoRegistro(ds);
-    EXPECT_EQ(msgs.texts(), QStringList{"Usuário sem permissão para incluir registros nesta tela."});
+    EXPECT_EQ(msgs.texts(),
+              QStringList{"Usuário sem permissão para incluir registros nesta tela."});
     EXPECT_TRUE(msgs.dialogTitles.isEmpty()) << "the form is not shown";
     EXPECT_FALSE(ds.editing());
     EXPECT_EQ(ds.recordCount(), 3);

@@ -48,11 +48,7 @@ public:
 
 class EntryGrid5Test : public test::FormsFixture {
 protected:
-    void mostra(SampleList& f) {
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    }
+    void mostra(SampleList& f) { test::ativaJanela(&f); }
     // Presses a shortcut on the form as the user would.
     void tecla(SampleList& f, QKeySequence key) {
         QTest::keySequence(&f, key);
@@ -119,8 +115,10 @@ TEST_F(EntryGrid5Test, EmptyListLeavesOnlyNewSearchFilterAndExit) {
     mostra(f);
     ASSERT_TRUE(f.MainTable->active());
     EXPECT_TRUE(f.MainTable->isEmpty());
-    for (QToolButton* b : {f.B_Altera, f.B_Exclui, f.B_Print}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QToolButton* b : {f.B_Novo, f.B_Localiza, f.B_Filtro, f.B_Sair}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    for (QToolButton* b : {f.B_Altera, f.B_Exclui, f.B_Print})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QToolButton* b : {f.B_Novo, f.B_Localiza, f.B_Filtro, f.B_Sair})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_FALSE(f.Altera1->isEnabled());
     EXPECT_FALSE(f.Exclui1->isEnabled());
     EXPECT_FALSE(f.Imprime1->isEnabled());
@@ -220,7 +218,7 @@ TEST_F(EntryGrid5Test, FilterCriteriaLiveInTheCacheOnly) {
     mostra(f);
     Dataset& c = *f.Q_Criterio_Filtro2;
     ASSERT_TRUE(c.active());
-    EXPECT_EQ(c.fieldNames(), (QStringList{"conector", "campo", "operador", "valor1", "valor2"}));
+    EXPECT_EQ(c.fieldNames(), (QStringList{"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"}));
     EXPECT_TRUE(c.isEmpty());
     for (int i = 0; i < 2; ++i) {
         c.append();

@@ -105,6 +105,7 @@ TEST(FieldExit, ExecutaOnExitRunsTheCheckOnceAndGivesTheFocusBack) {
     EXPECT_EQ(msgs.shown.size(), 1);
 
     // A control without a check: nothing runs, the focus comes back.
+    f.accept = true;
     f.other->setFocus();
     QApplication::processEvents();
     const int before = f.checks;

@@ -15,25 +15,12 @@ namespace {
 const QStringList kListSql{"select * from (" + test::kCortesSql + ") lista",
                            filtro::kWhereMarker, filtro::kOrderMarker, "ORDER BY codigo"};
 
-class FilterSqlTest : public ::testing::Test {
+class FilterSqlTest : public test::CortesSuite {
 protected:
     static void SetUpTestSuite() {
-        db_ = new test::TestDb;
-        test::createCortes(*db_);
-        conn_ = db_->connect();
-        const db::Result r = conn_->exec(kListSql.join(u'\n') + " limit 0");
-        for (int i = 0; i < r.columnCount(); ++i) fields_ << filtro::CampoLista{r.columnName(i), r.columnType(i)};
+        CortesSuite::SetUpTestSuite();
+        fields_ = criteria::columnsOf(*conn_, kListSql.join(u'\n'), {});
     }
-    static void TearDownTestSuite() {
-        conn_.reset();
-        delete db_;
-    }
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
-
     static QList<long long> run(const QStringList& lines, const db::Params& values) {
         const db::Result r = conn_->exec(lines.join(u'\n'), values);
         QList<long long> l;
@@ -46,14 +33,8 @@ protected:
         return run(f.finalLines(), f.values);
     }
 
-    static test::TestDb* db_;
-    static db::ConnectionPtr conn_;
-    static QList<filtro::CampoLista> fields_;
-    QLocale saved_;
+    static inline QList<filtro::CampoLista> fields_;
 };
-test::TestDb* FilterSqlTest::db_ = nullptr;
-db::ConnectionPtr FilterSqlTest::conn_;
-QList<filtro::CampoLista> FilterSqlTest::fields_;
 
 Criterio c(const char* campo, const char* op, const char* v1 = "", const char* v2 = "",
            const char* conector = "E") {

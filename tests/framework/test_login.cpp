@@ -47,6 +47,12 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
         EXPECT_EQ(dialog.ConfirmaUsuario(), c.accepted);
     }
 
+    // Without a server name nothing is tried (libpq would take its default).
+    database.setParams({});
+    dialog.Edit1->setText("PLANEJADOR");
+    dialog.Edit2->setText(right);
+    EXPECT_FALSE(dialog.ConfirmaUsuario());
+
     // The check leaves no connection behind.
     auto admin = testDb.admin();
     long long open = -1;

@@ -55,6 +55,20 @@ const KeyCase kKeyCases[] = {
     {"three decimals", 3, "", 0, "0,1234", "0,123", 0.123, 5},
 };
 
+// A numeric edit and a line edit after it, in an active window.
+struct EditAndNext {
+    QWidget window;
+    TNumEdit* edit = new TNumEdit;
+    QLineEdit* other = new QLineEdit;
+    EditAndNext() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+    }
+};
+
 }  // namespace
 
 TEST_F(NumEditTest, TypingFollowsTheNumberRules) {
@@ -126,15 +140,10 @@ TEST_F(NumEditTest, DisplayUsesTheSessionSeparatorsAndDecimals) {
 }
 
 TEST_F(NumEditTest, LeavingOutOfRangeKeepsTheFocusAndSkipsTheExit) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* edit = new TNumEdit;
-    auto* other = new QLineEdit;
-    layout->addWidget(edit);
-    layout->addWidget(other);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EditAndNext w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    TNumEdit* edit = w.edit;
+    QLineEdit* other = w.other;
 
     int outOfRange = 0, exits = 0;
     edit->OnOutOfRange = [&](TNumEdit* sender) {
@@ -172,17 +181,10 @@ TEST_F(NumEditTest, LeavingOutOfRangeKeepsTheFocusAndSkipsTheExit) {
 }
 
 TEST_F(NumEditTest, NoRangeWhenBothBoundsAreZero) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* edit = new TNumEdit;
-    auto* other = new QLineEdit;
-    layout->addWidget(edit);
-    layout->addWidget(other);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    edit->setValue(-500);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_TRUE(other->hasFocus());
+    EditAndNext w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.edit->setFocus();
+    w.edit->setValue(-500);
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    EXPECT_TRUE(w.other->hasFocus());
 }

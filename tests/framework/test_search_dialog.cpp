@@ -212,3 +212,21 @@ TEST_F(SearchDialogTest, MultipleSelection) {
         EXPECT_FALSE(dialog.Open(test::kCortesSql, 1, 2, 3, pgWordSearchMultiplaSelecao).has_value());
     }
 }
+
+TEST_F(SearchDialogTest, QuotedTitlesOfTheCallerSearchAndOrder) {
+    // Titles in double quotes are names with accents and capitals; the
+    // dataset shows them in upper case, the statement must use them as written.
+    TF_PesquisaGlobal5 dialog;
+    whenShown([](TF_PesquisaGlobal5& d) {
+        d.DBGrid1TitleClick(1);
+        EXPECT_EQ(d.Query->sql().last(), "ORDER BY \"Razão Social\"");
+        EXPECT_EQ(d.Query->valueAt(0, 0).toLongLong(), 2) << "Carnes... before Frigorífico...";
+        d.ComboBox1->setCurrentIndex(1);
+        search(d, d.ComboBox1->currentText(), "Contendo", "vale");
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(dialog.Open("select codigo_empresa \"Código\", razao_social \"Razão Social\""
+                          " from norda_fis.empresa",
+                          1, 1, 1, pgWordSearch, "Código"),
+              QVariant(1LL));
+}

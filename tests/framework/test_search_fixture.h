@@ -1,6 +1,9 @@
 #pragma once
 // A small table of cuts for the search and filter tests: codes that sort
 // differently as text and as numbers, accents, a quote, nulls and dates.
+#include <gtest/gtest.h>
+
+#include <QLocale>
 #include <QString>
 
 #include "platform/connection.h"
@@ -29,5 +32,30 @@ INSERT INTO norda_pcp.teste_corte VALUES
 
 inline const QString kCortesSql = QStringLiteral(
     "select codigo, descricao, valor, data from norda_pcp.teste_corte");
+
+// One database with the cuts for a whole suite, the planner's session on it
+// and the Portuguese separators for every case.
+class CortesSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        db_ = new TestDb;
+        createCortes(*db_);
+        conn_ = db_->connect();
+    }
+    static void TearDownTestSuite() {
+        conn_.reset();
+        delete db_;
+        db_ = nullptr;
+    }
+    void SetUp() override {
+        saved_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+    void TearDown() override { QLocale::setDefault(saved_); }
+
+    static inline TestDb* db_ = nullptr;
+    static inline db::ConnectionPtr conn_;
+    QLocale saved_;
+};
 
 }  // namespace pp::test

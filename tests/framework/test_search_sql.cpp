@@ -18,23 +18,8 @@ QList<long long> codes(const db::Result& r) {
     return l;
 }
 
-class SearchSqlTest : public ::testing::Test {
+class SearchSqlTest : public test::CortesSuite {
 protected:
-    static void SetUpTestSuite() {
-        db_ = new test::TestDb;
-        test::createCortes(*db_);
-        conn_ = db_->connect();
-    }
-    static void TearDownTestSuite() {
-        conn_.reset();
-        delete db_;
-    }
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    }
-    void TearDown() override { QLocale::setDefault(saved_); }
-
     // Opens the search statement with one word-search condition, ordered by code.
     QList<long long> search(const QString& column, int op, CaseMode mode, const QString& typed) {
         QStringList lines = search::openLines(test::kCortesSql, QStringLiteral(" codigo "));
@@ -44,13 +29,7 @@ protected:
         search::replaceCondition(lines, c.line);
         return codes(conn_->exec(lines.join(u'\n'), {{search::kValueParam, c.value}}));
     }
-
-    static test::TestDb* db_;
-    static db::ConnectionPtr conn_;
-    QLocale saved_;
 };
-test::TestDb* SearchSqlTest::db_ = nullptr;
-db::ConnectionPtr SearchSqlTest::conn_;
 
 enum Op { Iniciado, Finalizado, Contendo, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
 

@@ -12,9 +12,9 @@ TEST(TitleClickOrder, TwoClicksLeaveOneMarkerAndOneOrderBy) {
     QStringList sql{"SELECT id, descricao FROM t", "/* Clausula WHERE */", "WHERE 1 = 1"};
     sql = sqlOrdenadoPor(sql, "id");
     sql = sqlOrdenadoPor(sql, "descricao", "DESC");
-    EXPECT_EQ(sql, (QStringList{"SELECT id, descricao FROM t", "/* Clausula WHERE */",
-                                "WHERE 1 = 1", "/* Clausula ORDER BY */",
-                                "ORDER BY \"descricao\" DESC"}));
+    EXPECT_EQ(sql,
+              (QStringList{"SELECT id, descricao FROM t", "/* Clausula WHERE */", "WHERE 1 = 1",
+                           "/* Clausula ORDER BY */", "ORDER BY \"descricao\" DESC"}));
     EXPECT_EQ(sql.join('\n').count("ORDER BY \""), 1);
 }
 
@@ -27,16 +27,14 @@ TEST(TitleClickOrder, MarkersTable) {
     const QList<Case> cases = {
         {"no markers: both are added",
          {"SELECT a FROM t"},
-         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-          "ORDER BY \"a\""}},
+         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"WHERE marker inside a line counts",
          {"SELECT a FROM t /* Clausula WHERE */"},
          {"SELECT a FROM t /* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"old ordering and what follows it go",
          {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY x",
           ", y"},
-         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
-          "ORDER BY \"a\""}},
+         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"the last ORDER BY marker is the one cut",
          {"SELECT a FROM (SELECT a FROM s", "/* Clausula ORDER BY */", ") q",
           "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY b"},
