@@ -1,94 +1,382 @@
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "bridge/U_NORDA.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/data_bindings.h"
+#include "framework/data_grid_view.h"
 #include "framework/dataset.h"
+#include "framework/dataset_model.h"
+#include "framework/exception_guard.h"
+#include "framework/field_exit.h"
+#include "framework/update_sql.h"
+#include "order/order_form_rules.h"
+#include "order/ordem_form_sql.h"
+#include "platform/connection.h"
+#include "platform/db_error.h"
+#include "platform/result.h"
+#include "platform/transaction.h"
+#include "scheduling/U_ProgramacaoOrdemProducao.h"
+#include "scheduling/lista_ordens_sql.h"
+#include "scheduling/regras_lista_ordens.h"
 
 namespace pp {
 
 namespace {
+
 QString trO(const char* text) {
     return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text);
 }
+
+QString S(const char* sql) { return QString::fromUtf8(sql); }
+
+long long inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
+
+QLabel* rotuloDados(QWidget* parent, const char* nome) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setMinimumWidth(80);
+    return l;
+}
+
+QToolButton* botaoPesquisa(QWidget* parent, const char* nome) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit* edita(QWidget* parent, const char* nome, int largura) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaximumWidth(largura);
+    return e;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- creation
 
 TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* parent)
     : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
     setWindowTitle(trO("Detalhes Programação de Produção"));
 
-    auto* form = new QFormLayout(Panel_Client);
-    DBText4 = new QLabel(Panel_Client);
-    DBText4->setObjectName(QStringLiteral("DBText4"));
-    form->addRow(trO("O.P."), DBText4);
-    DBText6 = new QLabel(Panel_Client);
-    DBText6->setObjectName(QStringLiteral("DBText6"));
-    form->addRow(trO("Data Abertura"), DBText6);
-    AdrockDBDateTimeEdit1 = new QDateEdit(Panel_Client);
-    AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
-    AdrockDBDateTimeEdit1->setCalendarPopup(true);
-    AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    form->addRow(trO("Programação"), AdrockDBDateTimeEdit1);
-
-    auto* linha = new QHBoxLayout;
-    DBEdit6 = new QLineEdit(Panel_Client);
-    DBEdit6->setObjectName(QStringLiteral("DBEdit6"));
-    b_linha = new QToolButton(Panel_Client);
-    b_linha->setObjectName(QStringLiteral("b_linha"));
-    b_linha->setText(QStringLiteral("..."));
-    DBText8 = new QLabel(Panel_Client);
-    DBText8->setObjectName(QStringLiteral("DBText8"));
-    linha->addWidget(DBEdit6);
-    linha->addWidget(b_linha);
-    linha->addWidget(DBText8, 1);
-    form->addRow(trO("Linha Produção"), linha);
-
-    auto* familia = new QHBoxLayout;
-    DBEdit1 = new QLineEdit(Panel_Client);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBText1 = new QLabel(Panel_Client);
-    DBText1->setObjectName(QStringLiteral("DBText1"));
-    familia->addWidget(DBEdit1);
-    familia->addWidget(DBText1, 1);
-    form->addRow(trO("Família"), familia);
-
-    DBEdit4 = new QLineEdit(Panel_Client);
-    DBEdit4->setObjectName(QStringLiteral("DBEdit4"));
-    form->addRow(trO("Descrição"), DBEdit4);
-    DBEdit5 = new QLineEdit(Panel_Client);
-    DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
-    form->addRow(trO("Prioridade"), DBEdit5);
-
-    cxDBRadioGroup1 = new QGroupBox(trO("Operação"), Panel_Client);
-    cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
-    auto* ops = new QHBoxLayout(cxDBRadioGroup1);
-    operacoes = new QButtonGroup(cxDBRadioGroup1);
-    const char* const textos[] = {"Produção", "Reprocesso", "Reclassificação"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QRadioButton(trO(textos[i]), cxDBRadioGroup1);
-        operacoes->addButton(b, i);
-        ops->addWidget(b);
-    }
-    form->addRow(cxDBRadioGroup1);
-    DBMemo1 = new QPlainTextEdit(Panel_Client);
-    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
-    DBMemo1->setMaximumHeight(60);
-    form->addRow(trO("Justificativa"), DBMemo1);
+    criaDatasets();
+    auto* principal = new QVBoxLayout(Panel_Client);
+    principal->setContentsMargins(6, 6, 6, 6);
+    criaCabecalho(principal);
+    criaAbas(principal);
+    criaToolbar();
     FirstTabField = AdrockDBDateTimeEdit1;
+
+    // Exit checks of the header and F3 searches.
+    setOnExit(DBEdit6, [this](QWidget*) { DBEdit6Exit(); });
+    setOnExit(DBEdit1, [this](QWidget*) { DBEdit1Exit(); });
+    setOnExit(AdrockDBDateTimeEdit1, [this](QWidget*) { AdrockDBDateTimeEdit1Exit(); });
+    setOnExit(DBEditRecepcaoProdiuto, [this](QWidget*) { DBEditRecepcaoProdiutoExit(); });
+    setOnExit(edtEntidadeTerceira, [this](QWidget*) { edtEntidadeTerceiraExit(); });
+    const QList<QPair<QWidget*, std::function<void()>>> pesquisas{
+        {DBEdit6, [this] { b_linhaClick(); }},
+        {DBEdit1, [this] { b_familiaClick(); }},
+        {DBEditRecepcaoProdiuto, [this] { b_pesquisarecepcaoClick(); }},
+        {edtEntidadeTerceira, [this] { btnEntidadeTerceiraClick(); }}};
+    for (const auto& [editor, acao] : pesquisas) {
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), editor, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(f3, &QShortcut::activated, this, guard(acao));
+    }
+    connect(b_linha, &QToolButton::clicked, this, guard([this] { b_linhaClick(); }));
+    connect(b_familia, &QToolButton::clicked, this, guard([this] { b_familiaClick(); }));
+    connect(b_pesquisarecepcao, &QToolButton::clicked, this,
+            guard([this] { b_pesquisarecepcaoClick(); }));
+    connect(btnEntidadeTerceira, &QToolButton::clicked, this,
+            guard([this] { btnEntidadeTerceiraClick(); }));
+    for (int i = 0; i < 4; ++i)
+        connect(chkTurno[i], &QCheckBox::clicked, this,
+                [this, i](bool) { guarded([&] { chkTurnoClick(i + 1); }); });
+    connect(DBCheckBoxObrigatorioLoteAbate, &QCheckBox::clicked, this,
+            [this](bool) { guarded([this] { DBCheckBoxObrigatorioLoteAbateClick(); }); });
+    connect(operacoes, &QButtonGroup::idClicked, this, [this](int id) {
+        guarded([&] {
+            const QString op = operacoes->button(id)->property("operacao").toString();
+            if (!cabecalhoEditando() || texto(QStringLiteral("OPERACAO")) == op) return;
+            setaValor(QStringLiteral("OPERACAO"), op);
+            cxDBRadioGroup1Exit();
+        });
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int) { guarded([this] { PageControl1Change(); }); });
+
+    // The entry dialogs of the tabs come with their screens; the items query
+    // as designed is kept so that their filters can rebuild it.
+    sql_item_pcp = Q_ItemTabelaPCP->sqlText();
 }
 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
+    auto novo = [this](const char* nome, const char* sql) {
+        auto* d = new Dataset(this);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setSql(S(sql));
+        return d;
+    };
+    namespace q = ordem_form_sql;
+    Q_Linha = novo("Q_Linha", q::Linha);
+    Q_Parametros = novo("Q_Parametros", q::Parametros);
+    Q_ParametroMateriais = novo("Q_ParametroMateriais", q::ParametroMateriais);
+    Q_TurnoProducao = novo("Q_TurnoProducao", q::TurnoProducao);
+    Q_Status = novo("Q_Status", q::Status);
+    Q_EscalaAbate = novo("Q_EscalaAbate", q::EscalaAbate);
+    Q_TipoRetorno = novo("Q_TipoRetorno", q::TipoRetorno);
+    Q_TipoCusto = novo("Q_TipoCusto", q::TipoCusto);
+    Q_EspecieEmbalagem = novo("Q_EspecieEmbalagem", q::EspecieEmbalagem);
+    Q_ItemTabelaPCP = novo("Q_ItemTabelaPCP", q::ItemTabelaPcp);
+    Q_MateriaPrima = novo("Q_MateriaPrima", q::MateriaPrima);
+    Q_MateriaPrimaManual = novo("Q_MateriaPrimaManual", q::MateriaPrimaManual);
+    Q_Insumos = novo("Q_Insumos", q::Insumos);
+    Q_TabelaPcpEncerramento = novo("Q_TabelaPcpEncerramento", q::TabelaPcpEncerramento);
+    Q_Encerramento = novo("Q_Encerramento", q::Encerramento);
+    Q_Remessa = novo("Q_Remessa", q::Remessa);
+    Q_Retorno = novo("Q_Retorno", q::Retorno);
+    Q_MixCorte = novo("Q_MixCorte", q::MixCorte);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
+    Panel_Cabecalho = new QWidget(Panel_Client);
+    Panel_Cabecalho->setObjectName(QStringLiteral("Panel_Cabecalho"));
+    auto* grade = new QGridLayout(Panel_Cabecalho);
+    grade->setContentsMargins(0, 0, 0, 0);
+    QWidget* p = Panel_Cabecalho;
+    int linha = 0;
+    auto rotulo = [&](const QString& t) { return new QLabel(t, p); };
+
+    DBText4 = rotuloDados(p, "DBText4");
+    DBText6 = rotuloDados(p, "DBText6");
+    AdrockDBDateTimeEdit1 = new QDateEdit(p);
+    AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
+    AdrockDBDateTimeEdit1->setCalendarPopup(true);
+    AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    grade->addWidget(rotulo(trO("O.P.")), linha, 0);
+    grade->addWidget(DBText4, linha, 1);
+    grade->addWidget(rotulo(trO("Abertura")), linha, 2);
+    grade->addWidget(DBText6, linha, 3);
+    grade->addWidget(rotulo(trO("Programação")), linha, 4);
+    grade->addWidget(AdrockDBDateTimeEdit1, linha, 5);
+    ++linha;
+
+    // A code edit, its search button and the looked-up text on one row.
+    auto codigoComPesquisa = [&](const QString& legenda, QLineEdit* e, QToolButton* b, QLabel* t) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(b);
+        h->addWidget(t, 1);
+        grade->addWidget(rotulo(legenda), linha, 0);
+        grade->addLayout(h, linha, 1, 1, 5);
+        ++linha;
+    };
+    DBEdit6 = edita(p, "DBEdit6", 80);
+    b_linha = botaoPesquisa(p, "b_linha");
+    DBText8 = rotuloDados(p, "DBText8");
+    codigoComPesquisa(trO("Linha Produção"), DBEdit6, b_linha, DBText8);
+    DBEdit1 = edita(p, "DBEdit1", 80);
+    b_familia = botaoPesquisa(p, "b_familia");
+    DBText1 = rotuloDados(p, "DBText1");
+    codigoComPesquisa(trO("Família"), DBEdit1, b_familia, DBText1);
+
+    DBEdit4 = edita(p, "DBEdit4", 480);
+    lblPrioridade = rotulo(trO("Prioridade"));
+    DBEdit5 = edita(p, "DBEdit5", 60);
+    grade->addWidget(rotulo(trO("Descrição")), linha, 0);
+    grade->addWidget(DBEdit4, linha, 1, 1, 3);
+    grade->addWidget(lblPrioridade, linha, 4);
+    grade->addWidget(DBEdit5, linha, 5);
+    ++linha;
+
+    cxDBRadioGroup1 = new QGroupBox(trO("Operação"), p);
+    cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
+    new QHBoxLayout(cxDBRadioGroup1);
+    operacoes = new QButtonGroup(cxDBRadioGroup1);
+    operacoes->setObjectName(QStringLiteral("operacoes"));
+    lblCor = new QLabel(p);
+    lblCor->setObjectName(QStringLiteral("lblCor"));
+    lblCor->setFixedSize(16, 16);
+    lblCor->setAutoFillBackground(true);
+    DBText7 = rotuloDados(p, "DBText7");
+    DBText7->setAutoFillBackground(true);
+    auto* hSituacao = new QHBoxLayout;
+    hSituacao->addWidget(lblCor);
+    hSituacao->addWidget(DBText7, 1);
+    grade->addWidget(cxDBRadioGroup1, linha, 0, 1, 3);
+    grade->addLayout(hSituacao, linha, 3, 1, 3);
+    ++linha;
+
+    lblJustificativa = rotulo(trO("Justificativa"));
+    DBMemo1 = new QPlainTextEdit(p);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setMaximumHeight(56);
+    grade->addWidget(lblJustificativa, linha, 0);
+    grade->addWidget(DBMemo1, linha, 1, 1, 5);
+    ++linha;
+
+    dbtEncerramento = rotuloDados(p, "dbtEncerramento");
+    dbtFechamento = rotuloDados(p, "dbtFechamento");
+    dbtUserFechamento = rotuloDados(p, "dbtUserFechamento");
+    grade->addWidget(rotulo(trO("Encerramento")), linha, 0);
+    grade->addWidget(dbtEncerramento, linha, 1);
+    grade->addWidget(rotulo(trO("Fechamento")), linha, 2);
+    grade->addWidget(dbtFechamento, linha, 3);
+    grade->addWidget(rotulo(trO("Usuário")), linha, 4);
+    grade->addWidget(dbtUserFechamento, linha, 5);
+    ++linha;
+
+    pnlTurno = new QWidget(p);
+    pnlTurno->setObjectName(QStringLiteral("pnlTurno"));
+    auto* hTurno = new QHBoxLayout(pnlTurno);
+    hTurno->setContentsMargins(0, 0, 0, 0);
+    hTurno->addWidget(new QLabel(trO("Turnos"), pnlTurno));
+    for (int i = 0; i < 4; ++i) {
+        chkTurno[i] = new QCheckBox(trO("Turno %1").arg(i + 1), pnlTurno);
+        chkTurno[i]->setObjectName(QStringLiteral("chkTurno%1").arg(i + 1));
+        chkTurno[i]->setVisible(false);
+        hTurno->addWidget(chkTurno[i]);
+    }
+    hTurno->addStretch(1);
+    pnlLoteAbate = new QWidget(p);
+    pnlLoteAbate->setObjectName(QStringLiteral("pnlLoteAbate"));
+    auto* hLote = new QHBoxLayout(pnlLoteAbate);
+    hLote->setContentsMargins(0, 0, 0, 0);
+    DBCheckBoxObrigatorioLoteAbate =
+        new QCheckBox(trO("Obrigatório Lote Abate nas Etiquetas produzidas"), pnlLoteAbate);
+    DBCheckBoxObrigatorioLoteAbate->setObjectName(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"));
+    hLote->addWidget(DBCheckBoxObrigatorioLoteAbate);
+    grade->addWidget(pnlTurno, linha, 0, 1, 3);
+    grade->addWidget(pnlLoteAbate, linha, 3, 1, 3);
+    ++linha;
+
+    pnlRecepcao = new QWidget(p);
+    pnlRecepcao->setObjectName(QStringLiteral("pnlRecepcao"));
+    auto* hRec = new QHBoxLayout(pnlRecepcao);
+    hRec->setContentsMargins(0, 0, 0, 0);
+    DBEditRecepcaoProdiuto = edita(pnlRecepcao, "DBEditRecepcaoProdiuto", 80);
+    b_pesquisarecepcao = botaoPesquisa(pnlRecepcao, "b_pesquisarecepcao");
+    DBTextRecepcaoProdutos = rotuloDados(pnlRecepcao, "DBTextRecepcaoProdutos");
+    hRec->addWidget(new QLabel(trO("Ordem Recebimento"), pnlRecepcao));
+    hRec->addWidget(DBEditRecepcaoProdiuto);
+    hRec->addWidget(b_pesquisarecepcao);
+    hRec->addWidget(DBTextRecepcaoProdutos, 1);
+    grade->addWidget(pnlRecepcao, linha, 0, 1, 6);
+    ++linha;
+
+    edtEntidadeTerceira = edita(p, "edtEntidadeTerceira", 80);
+    btnEntidadeTerceira = botaoPesquisa(p, "btnEntidadeTerceira");
+    txtEntidadeTerceira = rotuloDados(p, "txtEntidadeTerceira");
+    codigoComPesquisa(trO("Entidade Terceira"), edtEntidadeTerceira, btnEntidadeTerceira, txtEntidadeTerceira);
+
+    layout->addWidget(Panel_Cabecalho);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
+    PageControl1 = new QTabWidget(Panel_Client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setMinimumSize(860, 260);
+    auto pagina = [this](const char* nome, const QString& legenda) {
+        auto* w = new QWidget(PageControl1);
+        w->setObjectName(QString::fromLatin1(nome));
+        new QVBoxLayout(w);
+        PageControl1->addTab(w, legenda);
+        return w;
+    };
+    auto grade = [](QWidget* aba, Dataset* ds, DatasetModel*& modelo) {
+        auto* g = new DataGridView(aba);
+        modelo = new DatasetModel(ds, g);
+        g->setModel(modelo);
+        aba->layout()->addWidget(g);
+        return g;
+    };
+    auto gradeSimples = [&](QWidget* aba, Dataset* ds) {
+        DatasetModel* m = nullptr;
+        grade(aba, ds, m);
+        m->setReadOnly(true);
+    };
+    TabMixCorte = pagina("TabMixCorte", trO("Mix Corte "));
+    gradeSimples(TabMixCorte, Q_MixCorte);
+    TabItensProduzir = pagina("TabItensProduzir", trO("I&tens a Produzir"));
+    cxGridItens = grade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
+    TabMateriaPrima = pagina("TabMateriaPrima", trO("&Matéria-Prima"));
+    cxGridMateriaPrima = grade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
+    gbMateriaPrimaManual = new QGroupBox(trO("Matéria-Prima Manual"), TabMateriaPrima);
+    gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
+    gbMateriaPrimaManual->setLayout(new QVBoxLayout);
+    gradeSimples(gbMateriaPrimaManual, Q_MateriaPrimaManual);
+    TabMateriaPrima->layout()->addWidget(gbMateriaPrimaManual);
+    TabEscalaAbate = pagina("TabEscalaAbate", trO("Esc&ala Abate"));
+    gradeSimples(TabEscalaAbate, Q_EscalaAbate);
+    tbInsumos = pagina("tbInsumos", trO("&Outros Insumos"));
+    pnlEncerramentoInsumos = new QWidget(tbInsumos);
+    pnlEncerramentoInsumos->setObjectName(QStringLiteral("pnlEncerramentoInsumos"));
+    tbInsumos->layout()->addWidget(pnlEncerramentoInsumos);
+    cxGridInsumos = grade(tbInsumos, Q_Insumos, cxGridInsumosDBTableView1);
+    tbOutrosInsumosConjunto = pagina("tbOutrosInsumosConjunto", trO("Outros Insumos (Prod. Conjunta)"));
+    pnlEncerramentoInsumosConjunta = new QWidget(tbOutrosInsumosConjunto);
+    pnlEncerramentoInsumosConjunta->setObjectName(QStringLiteral("pnlEncerramentoInsumosConjunta"));
+    tbOutrosInsumosConjunto->layout()->addWidget(pnlEncerramentoInsumosConjunta);
+    tbFechamento = pagina("tbFechamento", trO("Fe&chamento"));
+    b_EncerrarFechamento = new QPushButton(trO("&Encerrar Produção"), tbFechamento);
+    b_EncerrarFechamento->setObjectName(QStringLiteral("b_EncerrarFechamento"));
+    tbFechamento->layout()->addWidget(b_EncerrarFechamento);
+    cxGridFechamento = grade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
+    tb_BeneficiamentoEx = pagina("tb_BeneficiamentoEx", trO("Beneficiamento Externo"));
+    gradeSimples(tb_BeneficiamentoEx, Q_Remessa);
+    gradeSimples(tb_BeneficiamentoEx, Q_Retorno);
+    TabSobra = pagina("TabSobra", trO("Sobras"));
+    gradeSimples(TabSobra, Q_MateriaPrima);
+    layout->addWidget(PageControl1, 1);
+
+    // What the state rules switch in these grids.
+    registraComando(cxGridItens, ordem::CmdEdicao);
+    registraComando(cxGridInsumos, ordem::CmdEdicao);
+    registraComando(TabMixCorte, ordem::CmdEdicao);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {
+    QStyle* st = style();
+    Divisor = criaSeparador(QStringLiteral("Divisor"), 4);
+    B_Pausar = criaBotao(QStringLiteral("B_Pausar"), trO("&Pausar"), trO("Pausar a produção"), 6,
+                         st->standardIcon(QStyle::SP_MediaPause));
+    B_Pausar->setVisible(false);
+    B_Fechar = criaBotao(QStringLiteral("B_Fechar"), trO("&Fechar"), trO("Fechar a ordem de produção"), 7,
+                         st->standardIcon(QStyle::SP_DialogApplyButton));
+    b_encerrarOpTendal = criaBotao(QStringLiteral("b_encerrarOpTendal"), trO("Encerrar Produção"),
+                                   trO("Encerrar a produção"), 8, st->standardIcon(QStyle::SP_MediaStop));
+    B_LiberarProgramacao = criaBotao(QStringLiteral("B_LiberarProgramacao"), trO("&Liberar OP"),
+                                     trO("Liberar a OP para a Produção"), 9,
+                                     st->standardIcon(QStyle::SP_ArrowForward));
+    organizaToolbar();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::organizaToolbar() { OrganizaBarraFerramentas(ToolBar1); }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::vincula() {
     if (bindings_ && bindings_->dataset() == MainTable) return;
@@ -105,15 +393,628 @@ void TF_ProgramacaoOrdemProducaoDetalhe::vincula() {
     bindings_->bind(DBText1, QStringLiteral("DESCRICAO_FAMILIA"));
     bindings_->bind(DBEdit4, QStringLiteral("DESCRICAO"));
     bindings_->bind(DBEdit5, QStringLiteral("PRIORIDADE"));
-    bindings_->bindRadioGroup(operacoes, QStringLiteral("OPERACAO"),
-                              {QStringLiteral("P"), QStringLiteral("R"), QStringLiteral("C")});
     bindings_->bind(DBMemo1, QStringLiteral("JUSTIFICATIVA_REPROCESSO"));
+    bindings_->bind(DBText7, QStringLiteral("SITUACAO_TABELA_PCP"));
+    for (int i = 0; i < 4; ++i) bindings_->bindCheckBox(chkTurno[i], QStringLiteral("TURNO%1").arg(i + 1));
+    bindings_->bindCheckBox(DBCheckBoxObrigatorioLoteAbate, QStringLiteral("LOTE_ABATE_ETIQUETA"));
+    bindings_->bind(DBEditRecepcaoProdiuto, QStringLiteral("ID_RECEPCAO_PRODUTO"));
+    bindings_->bind(DBTextRecepcaoProdutos, QStringLiteral("NOME_FORNECEDOR"));
+    bindings_->bind(edtEntidadeTerceira, QStringLiteral("CODIGO_ENTIDADE_TERC"));
+    bindings_->bind(txtEntidadeTerceira, QStringLiteral("NOME_FANTASIA"));
 }
+
+// ---------------------------------------------------------------- helpers
+
+TF_ProgramacaoOrdemProducao* TF_ProgramacaoOrdemProducaoDetalhe::lista() const {
+    return qobject_cast<TF_ProgramacaoOrdemProducao*>(parent());
+}
+
+bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoEditando() const {
+    return MainTable && MainTable->editing();
+}
+
+bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoInserindo() const {
+    return MainTable && MainTable->state() == DatasetState::Insert;
+}
+
+QString TF_ProgramacaoOrdemProducaoDetalhe::texto(const QString& campo) const {
+    return MainTable ? MainTable->value(campo).toString() : QString();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::setaValor(const QString& campo, const QVariant& valor) {
+    Field& f = MainTable->field(campo);
+    // Writing the same value again would still count as a change of a
+    // record the user did not touch.
+    if (f.value() == valor || (f.isNull() && valor.isNull())) return;
+    f.setValue(valor);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::abreQuery(Dataset* q,
+                                                   const QList<QPair<QString, QVariant>>& params) {
+    q->close();
+    for (const auto& [nome, valor] : params) q->setParam(nome, valor);
+    q->open();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::abreLinha() {
+    const QVariant linha = MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    if (Q_Linha->active() && Q_Linha->param(QStringLiteral("ID_LINHA_PRODUCAO")) == linha) return;
+    abreQuery(Q_Linha, {{QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::pagina(ordem::Aba aba) const {
+    switch (aba) {
+        case ordem::Aba::MixCorte: return TabMixCorte;
+        case ordem::Aba::ItensProduzir: return TabItensProduzir;
+        case ordem::Aba::MateriaPrima: return TabMateriaPrima;
+        case ordem::Aba::EscalaAbate: return TabEscalaAbate;
+        case ordem::Aba::Insumos: return tbInsumos;
+        case ordem::Aba::InsumosConjunto: return tbOutrosInsumosConjunto;
+        case ordem::Aba::Fechamento: return tbFechamento;
+        case ordem::Aba::BeneficiamentoEx: return tb_BeneficiamentoEx;
+        case ordem::Aba::Sobra: return TabSobra;
+    }
+    return nullptr;
+}
+
+QList<QWidget*> TF_ProgramacaoOrdemProducaoDetalhe::abasVisiveis() const {
+    QList<QWidget*> l;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->isTabVisible(i)) l.append(PageControl1->widget(i));
+    return l;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::abaAtiva() const { return PageControl1->currentWidget(); }
+
+void TF_ProgramacaoOrdemProducaoDetalhe::registraComando(QWidget* comando, int comandos) {
+    comandos_.append({comando, comandos});
+}
+
+// ---------------------------------------------------------------- show
 
 void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     vincula();
     if (bindings_) bindings_->refresh();
     TF_DetailGrid5::FormShow();
+    if (!MainTable || !MainTable->active()) return;
+    const QVariant ordem = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
+    const int empresa = EmpresaAtual();
+
+    vid_linha_producao = QVariant();
+    abreLinha();
+    reconstroiOperacoes();
+    v_versao_controle_estoque = static_cast<int>(inteiro(LeConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"))));
+    alterou_Item = false;
+    vFormaEntradaPadrao = MainTable->value(QStringLiteral("FORMA_ENTRADA_PADRAO"));
+    habilitadoUE = inteiro(MainTable->connection().scalar(S(ordem_form_sql::HabilitadoUE))) == 1;
+    if (cabecalhoInserindo()) situacao_anterior = texto(QStringLiteral("SITUACAO"));
+
+    if (cabecalhoEditando() && !texto(QStringLiteral("ID_LINHA_PRODUCAO")).isEmpty()) DBEdit6Exit();
+
+    abreQuery(Q_Parametros, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
+    abreQuery(Q_ParametroMateriais, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
+    abreQuery(Q_ItemTabelaPCP, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), 0}});
+    abreQuery(Q_MateriaPrimaManual, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_Retorno, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_Remessa, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    for (Dataset* d : {Q_TipoRetorno, Q_TipoCusto, Q_TurnoProducao, Q_EspecieEmbalagem})
+        if (!d->active()) d->open();
+
+    // Commands by the order's state.
+    aplicaEstado();
+    if (TF_ProgramacaoOrdemProducao* l = lista()) l->setarCaptionBotaoFechar(B_Fechar);
+
+    const bool inserindo = cabecalhoInserindo();
+    const bool semFamilia = texto(QStringLiteral("CODIGO_FAMILIA")).isEmpty();
+    DBEdit1->setEnabled(inserindo || semFamilia);
+    b_familia->setEnabled(inserindo || semFamilia);
+    cxDBRadioGroup1->setEnabled(inserindo);
+    AdrockDBDateTimeEdit1->setEnabled(inserindo);
+    distribuiProducaoOrdemVenda = 0;
+
+    // The line is fixed once the form is shown.
+    DBEdit6->setEnabled(false);
+    b_linha->setEnabled(false);
+
+    const bool controlaTurno = Q_Linha->active() && !Q_Linha->isEmpty() &&
+                               inteiro(Q_Linha->value(QStringLiteral("UTILIZA_TURNO_PRODUCAO"))) == 1;
+    pnlTurno->setVisible(controlaTurno);
+    aplicaTurnos();
+
+    cxDBRadioGroup1Exit();  // tabs, captions and the situation of a new order
+    if (pnlEncerramentoInsumos->isVisibleTo(this))
+        abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem},
+                          {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    aplicaCorSituacao();
+    aplicaLiberacao();
+
+    const bool certificado = !Q_Parametros->isEmpty() &&
+                             inteiro(Q_Parametros->value(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))) == 1;
+    pnlRecepcao->setVisible(certificado);
+
+    abreQuery(Q_MixCorte, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_Status, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    auto mostra = [this](QLabel* l, const char* campo) {
+        l->setText(Q_Status->isEmpty() ? QString()
+                                       : Q_Status->field(QString::fromLatin1(campo)).displayText());
+    };
+    mostra(dbtEncerramento, "DATA_ENCERRAMENTO");
+    mostra(dbtFechamento, "DATA_FECHAMENTO");
+    mostra(dbtUserFechamento, "USUARIO_FECHAMENTO");
+    organizaToolbar();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::reconstroiOperacoes() {
+    for (QAbstractButton* b : operacoes->buttons()) {
+        operacoes->removeButton(b);
+        delete b;
+    }
+    QStringList oferecidas;
+    if (!Q_Linha->isEmpty())
+        oferecidas = ordem::operacoesOferecidas(
+            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_PRODUCAO"))) == 1,
+            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_REPROCESSO"))) == 1,
+            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_RECLASSIFICACAO"))) == 1);
+    int id = 0;
+    for (const QString& op : oferecidas) {
+        auto* b = new QRadioButton(ordem::textoOperacao(op), cxDBRadioGroup1);
+        b->setObjectName(QStringLiteral("rbOperacao") + op);
+        b->setProperty("operacao", op);
+        operacoes->addButton(b, id++);
+        cxDBRadioGroup1->layout()->addWidget(b);
+    }
+    if (oferecidas.isEmpty()) return;
+    if (cabecalhoInserindo()) setaValor(QStringLiteral("OPERACAO"), oferecidas.first());
+    const int atual = static_cast<int>(oferecidas.indexOf(texto(QStringLiteral("OPERACAO"))));
+    operacoes->button(atual >= 0 ? atual : 0)->setChecked(true);
+}
+
+// ---------------------------------------------------------------- tabs
+
+void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
+    ordem::EntradaAbas e;
+    const bool temLinha = Q_Linha->active() && !Q_Linha->isEmpty();
+    e.tipoProcessoLinha = temLinha ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
+                                   : texto(QStringLiteral("TIPO_PROCESSO"));
+    e.origem = texto(QStringLiteral("ORIGEM"));
+    e.operacao = texto(QStringLiteral("OPERACAO"));
+    e.versaoControleEstoque = v_versao_controle_estoque;
+    e.pesagem = inteiro(MainTable->value(QStringLiteral("PESAGEM"))) == 1;
+    if (temLinha) {
+        e.controlarInsumo = inteiro(Q_Linha->value(QStringLiteral("CONTROLAR_INSUMO"))) == 1;
+        e.producaoConjunta = inteiro(Q_Linha->value(QStringLiteral("PRODUCAO_CONJUNTA"))) == 1;
+        e.utilizaMixCorte = inteiro(Q_Linha->value(QStringLiteral("UTILIZA_MIX_CORTE"))) == 1;
+    }
+    const ordem::LayoutAbas l = ordem::calculaLayoutAbas(e);
+
+    QSignalBlocker semTroca(PageControl1);
+    int pos = 0;
+    for (ordem::Aba a : l.visiveis) {
+        QWidget* w = pagina(a);
+        const int de = PageControl1->indexOf(w);
+        if (de != pos) PageControl1->tabBar()->moveTab(de, pos);
+        PageControl1->setTabVisible(pos, true);
+        ++pos;
+    }
+    for (int i = pos; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
+    PageControl1->setTabText(PageControl1->indexOf(TabMateriaPrima), l.legendaMateriaPrima);
+    PageControl1->setTabText(PageControl1->indexOf(TabItensProduzir), l.legendaItens);
+    PageControl1->setCurrentWidget(pagina(l.ativa));
+    PageControl1->setVisible(l.paginasVisiveis);
+    b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
+    b_encerrarOpTendal->setVisible(!l.paginasVisiveis);
+    DBEdit5->setVisible(l.prioridadeVisivel);
+    lblPrioridade->setVisible(l.prioridadeVisivel);
+    if (!l.operacaoHabilitada) cxDBRadioGroup1->setEnabled(false);
+    bloqueioMixCorte_ = l.bloqueioMixCorte;
+    gbMateriaPrimaManual->setVisible(ordem::materiaPrimaManualVisivel(
+        v_versao_controle_estoque, vFormaEntradaPadrao.toString()));
+
+    // The raw material grid's product columns.
+    const bool exigeProduto = !Q_Parametros->isEmpty() && Q_Parametros->active() &&
+                              inteiro(Q_Parametros->value(QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP"))) == 1;
+    const bool mostraProduto = v_versao_controle_estoque != 1 || exigeProduto;
+    for (const char* campo : {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO"}) {
+        const int c = cxGridMateriaPrimaDBTableView1->columnOf(QString::fromLatin1(campo));
+        if (c >= 0) cxGridMateriaPrimaDBTableView1->setColumnVisible(c, mostraProduto);
+    }
+
+    // Inputs: closure panels and the traced column.
+    const bool porEncerramento = temLinha &&
+                                 inteiro(Q_Linha->value(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) == 1;
+    pnlEncerramentoInsumos->setVisible(porEncerramento);
+    pnlEncerramentoInsumosConjunta->setVisible(porEncerramento);
+    const bool brc = Q_ParametroMateriais->active() && !Q_ParametroMateriais->isEmpty() &&
+                     inteiro(Q_ParametroMateriais->value(QStringLiteral("UTILIZA_NORMATIVA_BRC"))) == 1;
+    const int rastreado = cxGridInsumosDBTableView1->columnOf(QStringLiteral("INSUMO_RASTREADO"));
+    if (rastreado >= 0)
+        cxGridInsumosDBTableView1->setColumnVisible(
+            rastreado, brc && (l.visiveis.contains(ordem::Aba::Insumos) ||
+                               l.visiveis.contains(ordem::Aba::InsumosConjunto)));
+    aplicaEscala();
+    regraLoteAbate();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEscala() {
+    const bool visivel = PageControl1->isTabVisible(PageControl1->indexOf(TabEscalaAbate));
+    if (!visivel || MainTable->field(QStringLiteral("DATA_PROGRAMACAO")).isNull()) {
+        Q_EscalaAbate->close();
+        return;
+    }
+    const QList<QPair<QString, QVariant>> params{
+        {QStringLiteral("DATA_ABATE"), MainTable->value(QStringLiteral("DATA_PROGRAMACAO")).toDate()},
+        {QStringLiteral("CODIGO_EMPRESA"), MainTable->value(QStringLiteral("CODIGO_EMPRESA_LINHA"))},
+        {QStringLiteral("ID_FAMILIA"), MainTable->value(QStringLiteral("ID_FAMILIA"))}};
+    bool igual = Q_EscalaAbate->active();
+    for (const auto& [n, v] : params) igual = igual && Q_EscalaAbate->param(n) == v;
+    if (!igual) abreQuery(Q_EscalaAbate, params);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaTurnos() {
+    const bool controlaTurno = pnlTurno->isVisibleTo(this);
+    QList<long long> ids;
+    if (controlaTurno)
+        for (int r = 0; r < Q_TurnoProducao->recordCount(); ++r)
+            ids.append(Q_TurnoProducao->valueAt(r, QStringLiteral("ID_TURNO_PRODUCAO")).toLongLong());
+    for (int n = 1; n <= 4; ++n) {
+        const bool mostra = ids.contains(n);
+        chkTurno[n - 1]->setVisible(mostra);
+        const int c = cxGridItensDBTableView1->columnOf(QStringLiteral("TURNO%1").arg(n));
+        if (c >= 0) cxGridItensDBTableView1->setColumnVisible(c, mostra);
+    }
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::regraLoteAbate() {
+    const bool temLinha = Q_Linha->active() && !Q_Linha->isEmpty();
+    const long long lote = temLinha ? inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA"))) : 0;
+    const long long porOrdem = temLinha ? inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA_OP"))) : 0;
+    const bool materiaPrima = PageControl1->isTabVisible(PageControl1->indexOf(TabMateriaPrima));
+    const bool edita = cabecalhoEditando();
+    if (lote == 0 || !materiaPrima) {
+        pnlLoteAbate->setVisible(false);
+        DBCheckBoxObrigatorioLoteAbate->setEnabled(false);
+        if (edita) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 0);
+        return;
+    }
+    pnlLoteAbate->setVisible(true);
+    bool habilitado = false;
+    if (lote == 1 && porOrdem == 0) {
+        if (edita) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 1);
+    } else if (lote == 1 && porOrdem == 1) {
+        habilitado = true;
+        if (edita && texto(QStringLiteral("DESCRICAO")).isEmpty() &&
+            inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA_OP_DEFAULT"))) == 1)
+            setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 1);
+    }
+    // Once lots were produced the requirement stays as it is.
+    if (habilitado && !cabecalhoInserindo())
+        habilitado = inteiro(MainTable->connection().scalar(
+                         S(ordem_form_sql::LotesEntradaDaOrdem),
+                         {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}})) == 0;
+    DBCheckBoxObrigatorioLoteAbate->setEnabled(habilitado);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
+    if (!MainTable || !MainTable->active() || !isVisible()) return;
+    QWidget* atual = PageControl1->currentWidget();
+    const QVariant ordem = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
+    if (atual == tbFechamento) abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem},
+                               {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
+    const bool insumos = atual == tbInsumos || atual == tbOutrosInsumosConjunto;
+    if (insumos && pnlEncerramentoInsumos->isVisibleTo(this))
+        abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    if (insumos)
+        abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem},
+                              {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+}
+
+// ---------------------------------------------------------------- state
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
+    ordem::EstadoOrdem e;
+    e.situacao = texto(QStringLiteral("SITUACAO"));
+    e.liberado = inteiro(MainTable->value(QStringLiteral("LIBERADO"))) != 0;
+    e.editando = cabecalhoEditando();
+    e.operacao = texto(QStringLiteral("OPERACAO"));
+    e.workflow = inteiro(LeConfiguracao(QStringLiteral("UTILIZA_WF_PRODUCAO"))) == 1;
+    const ordem::RegrasEstado r = ordem::calculaEstado(e);
+    if (!r.legendaPausar.isEmpty()) B_Pausar->setText(r.legendaPausar);
+    if (!r.legendaEncerrar.isEmpty()) b_EncerrarFechamento->setText(r.legendaEncerrar);
+    B_Pausar->setEnabled(r.pausarHabilitado);
+    b_EncerrarFechamento->setEnabled(r.encerrarHabilitado);
+    b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
+    b_encerrarOpTendal->setEnabled(r.encerrarHabilitado);
+
+    // VerificaSituacao
+    Panel_Cabecalho->setEnabled(r.editavel);
+    if (!somenteConsulta()) {
+        B_Novo->setEnabled(r.editavel && !NO_Insert);
+        Novo1->setEnabled(r.editavel && !NO_Insert);
+        B_Grava->setEnabled(r.editavel);
+        Grava1->setEnabled(r.editavel);
+    }
+    for (QCheckBox* c : chkTurno) c->setEnabled(r.editavel);
+    for (auto& [w, cmds] : comandos_) {
+        if (!w) continue;
+        const bool on = ordem::comandoHabilitado(cmds, r, bloqueioMixCorte_);
+        if (auto* g = qobject_cast<DataGridView*>(w.data())) {
+            if (auto* m = qobject_cast<DatasetModel*>(g->model())) m->setReadOnly(!on || somenteConsulta());
+        } else {
+            w->setEnabled(on);
+        }
+    }
+    cxGridFechamentoDBTableView1->setReadOnly(!r.fechamentoManualEditavel || somenteConsulta());
+
+    // VerificaReprocesso
+    DBMemo1->setVisible(r.justificativaVisivel);
+    lblJustificativa->setVisible(r.justificativaVisivel);
+    DBMemo1->setEnabled(r.justificativaHabilitada);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao() { aplicaEstado(); }
+void TF_ProgramacaoOrdemProducaoDetalhe::VerificaReprocesso() { aplicaEstado(); }
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaCorSituacao() {
+    const ordem::CoresSituacao c = ordem::coresSituacao(texto(QStringLiteral("SITUACAO_TABELA_PCP")));
+    if (!c.definida) return;
+    for (QLabel* l : {lblCor, DBText7}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, c.fundo);
+        p.setColor(QPalette::WindowText, c.texto);
+        l->setPalette(p);
+    }
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaLiberacao() {
+    const bool liberado = inteiro(MainTable->value(QStringLiteral("LIBERADO"))) != 0;
+    B_LiberarProgramacao->setText(liberado ? trO("&Desfazer Liberação") : trO("&Liberar OP"));
+    B_LiberarProgramacao->setToolTip(liberado ? trO("Voltar OP para Digitação")
+                                              : trO("Liberar a OP para a Produção"));
+}
+
+// ---------------------------------------------------------------- header exits
+
+void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit() {
+    if (!cabecalhoEditando()) return;
+    const QVariant linha = MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    if (linha.isNull()) return;
+    if (vid_linha_producao.isNull()) vid_linha_producao = linha;
+    db::Connection& con = MainTable->connection();
+    const db::Result r = con.exec(S(ordem_form_sql::LinhaDoUsuario),
+                                  {{QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
+    if (r.rowCount() == 0 || inteiro(r.value(0, QStringLiteral("ativa"))) != 1) {
+        const QString msg = r.rowCount() > 0 ? trO("Linha desativada!")
+                                             : trO("Linha não Cadastrada no  Sistema!");
+        MainTable->setValue(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
+        MainTable->setValue(QStringLiteral("DESCRICAO_LINHA"), QVariant());
+        abortaCampo(msg, trO("Atenção"), MsgIcon::Warning, DBEdit6);
+    }
+    for (const char* c : {"descricao_linha", "tipo_processo", "codigo_empresa_linha", "PESAGEM",
+                          "CODIGO_ALMOXARIFADO_INSUMO", "CODIGO_OBJETO_CUSTO", "FORMA_ENTRADA_PADRAO",
+                          "DATA_PRODUCAO_IGUAL_PROGRAM", "VALIDA_DATA_ENCERRAMENTO_OP",
+                          "PRODUCAO_CONJUNTA", "OBRIGA_ORDEM_RECEBIMENTO_OP"}) {
+        const QString campo = QString::fromLatin1(c);
+        setaValor(campo, r.value(0, campo.toLower()));
+    }
+    vFormaEntradaPadrao = MainTable->value(QStringLiteral("FORMA_ENTRADA_PADRAO"));
+    setaValor(QStringLiteral("ORIGEM"), origemPorTipoProcesso(texto(QStringLiteral("TIPO_PROCESSO"))));
+    abreLinha();
+    if (linha != vid_linha_producao) {
+        const db::Result p = con.exec(S(lista_ordens_sql::ProximaPrioridade),
+                                      {{QStringLiteral("id_linha_producao"), linha}});
+        setaValor(QStringLiteral("PRIORIDADE"), inteiro(p.value(0, 0)) + 1);
+        vid_linha_producao = linha;
+    }
+    OrdenaAbas();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
+    if (!cabecalhoEditando()) return;
+    const QVariant codigo = MainTable->value(QStringLiteral("CODIGO_FAMILIA"));
+    if (codigo.isNull()) return;
+    const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
+    const bool porTipo = tipo == QLatin1String("D") || tipo == QLatin1String("M");
+    const db::Result r = MainTable->connection().exec(
+        S(ordem_form_sql::FamiliaPorCodigo),
+        {{QStringLiteral("CODIGO_FAMILIA"), codigo},
+         {QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}});
+    if (r.rowCount() == 0) {
+        for (const char* c : {"descricao_familia", "peso_medio", "rendimento_total", "ID_FAMILIA",
+                              "codigo_familia"})
+            MainTable->setValue(QString::fromLatin1(c), QVariant());
+        abortaCampo(trO("Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao "
+                        "tipo de processo da linha de produção!"),
+                    QString(), MsgIcon::Warning, DBEdit1);
+    }
+    if (inteiro(r.value(0, QStringLiteral("ativo"))) == 0) {
+        MainTable->setValue(QStringLiteral("codigo_familia"), QVariant());
+        MainTable->setValue(QStringLiteral("descricao_familia"), QVariant());
+        abortaCampo(trO("Atenção! Família Rendimento Inativa no sistema!"), QString(), MsgIcon::Warning,
+                    DBEdit1);
+    }
+    setaValor(QStringLiteral("descricao_familia"), r.value(0, QStringLiteral("descricao")));
+    setaValor(QStringLiteral("peso_medio"), r.value(0, QStringLiteral("peso_medio")));
+    setaValor(QStringLiteral("rendimento_total"), r.value(0, QStringLiteral("rendimento_total")));
+    setaValor(QStringLiteral("ID_FAMILIA"), r.value(0, QStringLiteral("id_familia")));
+    const ordem::Pesos p = ordem::pesosFamilia(
+        MainTable->value(QStringLiteral("quantidade")).toDouble(),
+        r.value(0, QStringLiteral("peso_medio")).toDouble(),
+        r.value(0, QStringLiteral("rendimento_total")).toDouble());
+    setaValor(QStringLiteral("peso_total"), p.pesoTotal);
+    setaValor(QStringLiteral("peso_liquido"), p.pesoLiquido);
+    aplicaEscala();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::AdrockDBDateTimeEdit1Exit() {
+    if (!MainTable || !MainTable->active()) return;
+    OrdenaAbas();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
+    if (!cabecalhoEditando()) return;
+    const QVariant id = MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+    if (id.isNull()) return;
+    const db::Result r = MainTable->connection().exec(
+        S(lista_ordens_sql::RecepcaoDaOrdem),
+        {{QStringLiteral("CODIGO_EMPRESA"), MainTable->value(QStringLiteral("CODIGO_EMPRESA"))},
+         {QStringLiteral("ID_RECEPCAO_PRODUTO"), id}});
+    if (r.rowCount() == 0) {
+        MainTable->setValue(QStringLiteral("NOME_FORNECEDOR"), QVariant());
+        abortaCampo(trO("Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de "
+                        "Produção!"),
+                    trO("Atenção"), MsgIcon::Warning, DBEditRecepcaoProdiuto);
+    }
+    setaValor(QStringLiteral("NOME_FORNECEDOR"), r.value(0, 0));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::edtEntidadeTerceiraExit() {
+    if (!cabecalhoEditando()) return;
+    const QVariant codigo = MainTable->value(QStringLiteral("CODIGO_ENTIDADE_TERC"));
+    if (codigo.isNull() || codigo.toLongLong() == 0) return;
+    const QVariant nome = BuscaValor(QStringLiteral("NORDA_VEN.ENTIDADE"), QStringLiteral("NOME"),
+                                     QStringLiteral("CODIGO_ENTIDADE"), codigo);
+    if (nome.isNull())
+        abortaCampo(trO("Entidade não cadastrada como Fornecedor ou Cliente!"), QString(),
+                    MsgIcon::Warning, edtEntidadeTerceira);
+    setaValor(QStringLiteral("NOME_FANTASIA"), nome);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit() {
+    if (!MainTable || !MainTable->active()) return;
+    const QString op = texto(QStringLiteral("OPERACAO"));
+    if (cabecalhoEditando()) {
+        Field& f = MainTable->field(QStringLiteral("OPERACAO"));
+        const bool mudou = MainTable->state() == DatasetState::Edit && f.value() != f.oldValue();
+        const bool fechada = !MainTable->field(QStringLiteral("DATA_ENCERRAMENTO")).isNull() ||
+                             !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
+        const bool workflow = LeConfiguracao(QStringLiteral("UTILIZA_WF_PRODUCAO")).toString() == QLatin1String("1");
+        setaValor(QStringLiteral("SITUACAO"),
+                  ordem::situacaoAposOperacao(op, texto(QStringLiteral("SITUACAO")), cabecalhoInserindo(),
+                                              mudou, workflow, fechada));
+    }
+    aplicaEstado();
+    OrdenaAbas();
+}
+
+// ---------------------------------------------------------------- searches
+
+void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
+    if (!cabecalhoEditando() || !DBEdit6->isEnabled() || DBEdit6->isReadOnly()) return;
+    const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaLinhas), 1, 2, 1, pgWordSearch);
+    if (escolha.isNull()) return;
+    vid_linha_producao = MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    escreveNoCampo(DBEdit6, escolha.toString());
+    executaSaida(DBEdit6);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
+    if (!cabecalhoEditando() || !DBEdit1->isEnabled()) return;
+    const int itens = static_cast<int>(inteiro(MainTable->connection().scalar(
+        S(ordem_form_sql::ItensDaOrdem),
+        {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}})));
+    if (itens > 0 && !MainTable->field(QStringLiteral("CODIGO_FAMILIA")).isNull())
+        abortaCampo(trO("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"),
+                    trO(".:: Advertência ::."), MsgIcon::Warning);
+    const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
+    // The condition is one of two literals of the code, never the user's text.
+    QString condicao;
+    if (tipo == QLatin1String("D")) condicao = QStringLiteral(" and f.tipo_processo = 'D'");
+    else if (tipo == QLatin1String("M")) condicao = QStringLiteral(" and f.tipo_processo = 'M'");
+    const QVariant escolha =
+        PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaFamilias).arg(condicao), 1, 2, 1, pgWordSearch);
+    if (escolha.isNull()) return;
+    escreveNoCampo(DBEdit1, escolha.toString());
+    executaSaida(DBEdit1);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
+    if (!cabecalhoEditando() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly())
+        return;
+    const QVariant empresa = MainTable->value(QStringLiteral("CODIGO_EMPRESA"));
+    if (empresa.isNull()) return;
+    // The company is a number of the header, written as one.
+    const QString sql = S(ordem_form_sql::PesquisaRecepcoes).arg(inteiro(empresa));
+    const QVariant escolha = PesquisaGlobal5().Open(sql, 1, 3, 1, pgWordSearch);
+    if (escolha.isNull()) return;
+    escreveNoCampo(DBEditRecepcaoProdiuto, escolha.toString());
+    executaSaida(DBEditRecepcaoProdiuto);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
+    if (!cabecalhoEditando() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly())
+        return;
+    edtEntidadeTerceira->setFocus();
+    const QVariant escolha =
+        PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaEntidades), 1, 2, 1, pgWordSearch);
+    if (escolha.isNull()) return;
+    escreveNoCampo(edtEntidadeTerceira, escolha.toString());
+    executaSaida(edtEntidadeTerceira);
+}
+
+// ---------------------------------------------------------------- shifts, lot on labels
+
+void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
+    if (!cabecalhoEditando() || turno < 1 || turno > 4) return;
+    const int valor = chkTurno[turno - 1]->isChecked() ? 1 : 0;
+    setaValor(QStringLiteral("TURNO%1").arg(turno), valor);
+    const db::Params params{{QStringLiteral("VALOR"), valor},
+                            {QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}};
+    db::Connection& con = MainTable->connection();
+    {
+        db::TransactionScope scope(con);
+        con.exec(S(ordem_form_sql::TurnoItens[turno - 1]), params);
+        con.exec(S(ordem_form_sql::TurnoMateriaPrima[turno - 1]), params);
+        scope.commit();
+    }
+    for (Dataset* d : {Q_ItemTabelaPCP, Q_MateriaPrima})
+        if (d->active()) d->refreshKeepingKey(d == Q_ItemTabelaPCP ? QStringLiteral("ID_ITEM_TABELA_PCP")
+                                                                   : QStringLiteral("ID_ORDEM_PRODUCAO"));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::DBCheckBoxObrigatorioLoteAbateClick() {
+    if (!cabecalhoEditando()) return;
+    setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), DBCheckBoxObrigatorioLoteAbate->isChecked() ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- save and leave
+
+void TF_ProgramacaoOrdemProducaoDetalhe::GravaCabecalho() {
+    ExecutaOnExit();
+    Grava();
+    Altera();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::B_GravaClick() {
+    for (Dataset* d : {Q_Remessa, Q_Retorno})
+        if (d->active() && d->editing()) d->post();
+    TF_DetailGrid5::B_GravaClick();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::B_SairClick() {
+    // The close rule asks about pending changes; nothing is stored behind
+    // the user's answer or the user's rights.
+    close();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::fechaPendentes() {
+    for (Dataset* d : {Q_ItemTabelaPCP, Q_Insumos, Q_Encerramento, Q_Retorno})
+        if (d->active() && d->editing()) d->post();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::closeEvent(QCloseEvent* event) {
+    // Pending exit checks run before the question about saving.
+    if (DBEdit4->isVisible() && DBEdit4->isEnabled() && cabecalhoEditando() && !NO_Update &&
+        !somenteConsulta())
+        DBEdit4->setFocus();
+    TF_DetailGrid5::closeEvent(event);
+    if (!event->isAccepted()) return;  // "Cancelar": the form stays, nothing stored
+    // A user who may not change records leaves nothing behind.
+    if (!NO_Update && !somenteConsulta()) guarded([this] { fechaPendentes(); });
+    Panel_Cabecalho->setEnabled(true);
 }
 
 }  // namespace pp

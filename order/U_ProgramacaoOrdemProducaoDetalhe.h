@@ -1,21 +1,40 @@
 #pragma once
 // The order form: one production order header edited in place on the list's
-// query. The list opens it through the record detail form's entry methods
-// and validates the header in its own post rules.
+// query, with the tabs of what hangs on the order. The list opens it through
+// the record detail form's entry methods and validates the header in its own
+// post rules; the rules that need no widget live in order_form_rules.
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include "framework/C_DetailGrid5.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QDateEdit;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace pp {
 
 class DataBindings;
+class DataGridView;
+class DatasetModel;
+class TF_ProgramacaoOrdemProducao;
+
+namespace ordem {
+enum class Aba;
+struct RegrasEstado;
+}  // namespace ordem
 
 class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
@@ -23,9 +42,39 @@ public:
     explicit TF_ProgramacaoOrdemProducaoDetalhe(QWidget* parent = nullptr);
     ~TF_ProgramacaoOrdemProducaoDetalhe() override;
 
-    // The header SITUACAO as the list's post rules last saw it.
-    QString situacao_atual;
+    // ---- state kept while the form is open ------------------------------------
+    QString sql_item_pcp;           // the items query as designed
+    QVariant vid_linha_producao;    // line seen at the last line change
+    int v_versao_controle_estoque = 0;
+    QVariant vFormaEntradaPadrao;
+    QString situacao_anterior;      // SITUACAO read on show of a new header
+    QString situacao_atual;         // SITUACAO as the list's post rules saw it
+    bool habilitadoUE = false;
+    bool alterou_Item = false;
+    QVariant distribuiProducaoOrdemVenda;
 
+    // ---- queries ------------------------------------------------------------------
+    Dataset* Q_Linha;
+    Dataset* Q_Parametros;
+    Dataset* Q_ParametroMateriais;
+    Dataset* Q_TurnoProducao;
+    Dataset* Q_Status;
+    Dataset* Q_EscalaAbate;
+    Dataset* Q_TipoRetorno;
+    Dataset* Q_TipoCusto;
+    Dataset* Q_EspecieEmbalagem;
+    Dataset* Q_ItemTabelaPCP;
+    Dataset* Q_MateriaPrima;
+    Dataset* Q_MateriaPrimaManual;
+    Dataset* Q_Insumos;
+    Dataset* Q_TabelaPcpEncerramento;
+    Dataset* Q_Encerramento;
+    Dataset* Q_Remessa;
+    Dataset* Q_Retorno;
+    Dataset* Q_MixCorte;
+
+    // ---- header -----------------------------------------------------------------------
+    QWidget* Panel_Cabecalho;
     QLabel* DBText4;                     // ID_TABELA_PCP
     QLabel* DBText6;                     // DATA_ABERTURA
     QDateEdit* AdrockDBDateTimeEdit1;    // DATA_PROGRAMACAO
@@ -33,18 +82,132 @@ public:
     QToolButton* b_linha;
     QLabel* DBText8;                     // DESCRICAO_LINHA
     QLineEdit* DBEdit1;                  // CODIGO_FAMILIA
+    QToolButton* b_familia;
     QLabel* DBText1;                     // DESCRICAO_FAMILIA
     QLineEdit* DBEdit4;                  // DESCRICAO
+    QLabel* lblPrioridade;
     QLineEdit* DBEdit5;                  // PRIORIDADE
-    QGroupBox* cxDBRadioGroup1;          // OPERACAO
+    QGroupBox* cxDBRadioGroup1;          // OPERACAO, rebuilt on show
     QButtonGroup* operacoes;
+    QLabel* lblJustificativa;
     QPlainTextEdit* DBMemo1;             // JUSTIFICATIVA_REPROCESSO
+    QLabel* DBText7;                     // SITUACAO_TABELA_PCP
+    QLabel* lblCor;
+    QLabel* dbtEncerramento;             // Q_Status
+    QLabel* dbtFechamento;
+    QLabel* dbtUserFechamento;
+    QWidget* pnlTurno;
+    QCheckBox* chkTurno[4];              // chkTurno1..chkTurno4
+    QWidget* pnlLoteAbate;
+    QCheckBox* DBCheckBoxObrigatorioLoteAbate;
+    QWidget* pnlRecepcao;
+    QLineEdit* DBEditRecepcaoProdiuto;   // ID_RECEPCAO_PRODUTO
+    QToolButton* b_pesquisarecepcao;
+    QLabel* DBTextRecepcaoProdutos;      // NOME_FORNECEDOR
+    QLineEdit* edtEntidadeTerceira;      // CODIGO_ENTIDADE_TERC
+    QToolButton* btnEntidadeTerceira;
+    QLabel* txtEntidadeTerceira;         // NOME_FANTASIA
 
+    // ---- toolbar (besides B_Novo, B_Grava, B_Sair) -------------------------------------
+    QFrame* Divisor;
+    QToolButton* B_Pausar;  // hidden, never shown
+    QToolButton* B_Fechar;
+    QToolButton* b_encerrarOpTendal;
+    QToolButton* B_LiberarProgramacao;
+
+    // ---- tabs ---------------------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget* TabMixCorte;
+    QWidget* TabItensProduzir;
+    QWidget* TabMateriaPrima;
+    QWidget* TabEscalaAbate;
+    QWidget* tbInsumos;
+    QWidget* tbOutrosInsumosConjunto;
+    QWidget* tbFechamento;
+    QWidget* tb_BeneficiamentoEx;
+    QWidget* TabSobra;
+    QGroupBox* gbMateriaPrimaManual;
+    QWidget* pnlEncerramentoInsumos;
+    QWidget* pnlEncerramentoInsumosConjunta;
+    QPushButton* b_EncerrarFechamento;  // closing tab's end / reactivate
+    DataGridView* cxGridItens;
+    DatasetModel* cxGridItensDBTableView1;
+    DataGridView* cxGridMateriaPrima;
+    DatasetModel* cxGridMateriaPrimaDBTableView1;
+    DataGridView* cxGridInsumos;
+    DatasetModel* cxGridInsumosDBTableView1;
+    DataGridView* cxGridFechamento;
+    DatasetModel* cxGridFechamentoDBTableView1;
+
+    // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+
+    void DBEdit6Exit();                  // line
+    void DBEdit1Exit();                  // family
+    void AdrockDBDateTimeEdit1Exit();    // programming date
+    void DBEditRecepcaoProdiutoExit();   // product reception
+    void edtEntidadeTerceiraExit();      // third party
+    void cxDBRadioGroup1Exit();          // operation
+    void b_linhaClick();
+    void b_familiaClick();
+    void b_pesquisarecepcaoClick();
+    void btnEntidadeTerceiraClick();
+    void chkTurnoClick(int turno);       // 1..4
+    void DBCheckBoxObrigatorioLoteAbateClick();
+    void PageControl1Change();
+
+    void VerificaSituacao();
+    void VerificaReprocesso();
+    // Tab visibility, order and the active tab for the header as it stands.
+    void OrdenaAbas();
+
+    // Saves the header and puts it back into edit, so that a first item,
+    // raw material or input line has an order to hang on.
+    void GravaCabecalho();
+
+    // A command of a tab (later screens add theirs) enabled by the order's
+    // state: `comandos` is a combination of ordem::Comando.
+    void registraComando(QWidget* comando, int comandos);
+
+    // The tabs shown, left to right, and the active one (for callers that
+    // place things by tab).
+    QList<QWidget*> abasVisiveis() const;
+    QWidget* abaAtiva() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void criaCabecalho(QVBoxLayout* layout);
+    void criaAbas(QVBoxLayout* layout);
+    void criaToolbar();
+    void criaDatasets();
     void vincula();
+    void reconstroiOperacoes();
+    void abreQuery(Dataset* q, const QList<QPair<QString, QVariant>>& params);
+    void abreLinha();
+    void aplicaAbas();
+    void aplicaEscala();
+    void aplicaEstado();
+    void aplicaTurnos();
+    void regraLoteAbate();
+    void aplicaCorSituacao();
+    void aplicaLiberacao();
+    void organizaToolbar();
+    void setaValor(const QString& campo, const QVariant& valor);
+    QString texto(const QString& campo) const;
+    bool cabecalhoEditando() const;
+    bool cabecalhoInserindo() const;
+    TF_ProgramacaoOrdemProducao* lista() const;
+    QWidget* pagina(ordem::Aba aba) const;
+    void fechaPendentes();
+
     DataBindings* bindings_ = nullptr;
+    QList<QPair<QPointer<QWidget>, int>> comandos_;
+    bool bloqueioMixCorte_ = false;
+    bool salvouAoFechar_ = false;
 };
 
 }  // namespace pp
