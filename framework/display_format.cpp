@@ -99,11 +99,41 @@ QString formatNumber(double value, const QString& format) {
     return f.prefix + out + f.suffix;
 }
 
+namespace {
+// dd/mm/yyyy and hh:nn:ss written directly: grids format many cells per paint
+void appendTwo(QString& s, int v) {
+    s += QChar(u'0' + v / 10);
+    s += QChar(u'0' + v % 10);
+}
+
+QString plainDate(const QDate& d) {
+    QString s;
+    s.reserve(19);
+    appendTwo(s, d.day());
+    s += u'/';
+    appendTwo(s, d.month());
+    s += u'/';
+    const int y = d.year();
+    if (y < 1000 || y > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    appendTwo(s, y / 100);
+    appendTwo(s, y % 100);
+    return s;
+}
+}  // namespace
+
 QString formatDateTime(const QDateTime& value, const QString& format) {
     if (!value.isValid()) return QString();
     if (format.isEmpty()) {
-        QString s = value.date().toString(QStringLiteral("dd/MM/yyyy"));
-        if (value.time() != QTime(0, 0)) s += value.time().toString(QStringLiteral(" HH:mm:ss"));
+        QString s = plainDate(value.date());
+        const QTime t = value.time();
+        if (t.hour() || t.minute() || t.second()) {
+            s += u' ';
+            appendTwo(s, t.hour());
+            s += u':';
+            appendTwo(s, t.minute());
+            s += u':';
+            appendTwo(s, t.second());
+        }
         return s;
     }
     // ERP letters to Qt's: D->d, M->M (minutes after H), Y->y, H->H, N->m, S->s, Z->z
@@ -151,8 +181,8 @@ QString formatValue(const QVariant& value, const QString& format) {
             if (format.isEmpty()) return QString::number(value.toLongLong());
             return formatNumber(value.toDouble(), format);
         case QMetaType::QDate:
-            return formatDateTime(QDateTime(value.toDate(), QTime(0, 0)),
-                                  format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format);
+            if (format.isEmpty()) return value.toDate().isValid() ? plainDate(value.toDate()) : QString();
+            return formatDateTime(QDateTime(value.toDate(), QTime(0, 0)), format);
         case QMetaType::QDateTime: return formatDateTime(value.toDateTime(), format);
         case QMetaType::QTime:
             return formatDateTime(QDateTime(QDate(2000, 1, 1), value.toTime()),

@@ -623,6 +623,8 @@ TEST_F(DatasetTest, DisplayFormatsUseTheSessionSeparators) {
     EXPECT_EQ(ds.displayTextAt(0, qtd.index()), "1.234,500");
     EXPECT_EQ(qtd.editText(), "1234,5");
     EXPECT_EQ(ds.field("DATA").displayText(), "01/03/2026");
+    EXPECT_EQ(ds.field("MOMENTO").displayText(), "01/03/2026 10:00:00") << "no format: date and time";
+    EXPECT_EQ(formatValue(QDateTime(QDate(2026, 3, 1), QTime(0, 0)), ""), "01/03/2026") << "midnight: the date";
     ds.field("MOMENTO").setDisplayFormat("DD/MM/YYYY HH:NN:SS");
     EXPECT_EQ(ds.field("MOMENTO").displayText(), "01/03/2026 10:00:00");
     ds.field("MOMENTO").setDisplayFormat("hh:mm");
