@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "framework/display_format.h"
+
 static void initTranslationResources() {
 #ifdef PP_HAS_TRANSLATIONS
     Q_INIT_RESOURCE(translations);
@@ -39,6 +41,7 @@ void LanguageDispatcher::setActiveLanguage(int language) {
     if (language < 1 || language > 3) language = 1;
     removeTranslators();
     active_ = language;
+    setDisplayLanguage(language);  // number separators of the session language
     if (language != 1) {
         const QString suffix = language == 2 ? QStringLiteral("_es") : QStringLiteral("_en");
         // the module's catalogues, one per area, embedded as resources
