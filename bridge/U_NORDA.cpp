@@ -23,6 +23,7 @@
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
+#include "platform/sql_params.h"
 #include "platform/transaction.h"
 
 namespace pp {
@@ -48,11 +49,8 @@ QString quotedProcedureName(const QString& stored) {
         throw AppError(QStringLiteral("Nome de procedimento inválido no Console de Integração: %1")
                            .arg(name));
     QStringList parts;
-    for (const QString& part : name.split(u'.')) {
-        QString p = part.toLower();  // unquoted names fold to lower case on the server
-        p.replace(u'"', QStringLiteral("\"\""));
-        parts << u'"' + p + u'"';
-    }
+    for (const QString& part : name.split(u'.'))
+        parts << db::quoteIdentifier(part.toLower());  // unquoted names fold to lower case
     return parts.join(u'.');
 }
 

@@ -9,11 +9,7 @@
 
 namespace pp::criteria {
 
-QString quoteIdentifier(const QString& name) {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
+QString quoteIdentifier(const QString& name) { return db::quoteIdentifier(name); }
 
 bool isTextType(db::FieldType type) { return type == db::FieldType::Text; }
 

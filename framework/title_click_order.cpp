@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include "framework/dataset.h"
+#include "platform/sql_params.h"
 
 namespace pp {
 
@@ -11,11 +12,7 @@ namespace {
 const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
 const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
-QString identificador(const QString& nome) {
-    QString q = nome;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
+QString identificador(const QString& nome) { return db::quoteIdentifier(nome); }
 }  // namespace
 
 QString nomeNoServidor(const QString& campo) {

@@ -28,6 +28,12 @@ QVariant Params::value(const QString& name) const {
     return i >= 0 ? items_[i].second : QVariant();
 }
 
+QString quoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
 namespace {
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_' || c.isDigit(); }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }

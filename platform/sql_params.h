@@ -32,6 +32,9 @@ struct TranslatedSql {
     QStringList names;  // names[i] is bound to $(i+1), lower case
 };
 
+// A name quoted as an SQL identifier (a double quote inside is doubled).
+QString quoteIdentifier(const QString& name);
+
 // Replaces :name by $n outside string literals, quoted identifiers, comments
 // and dollar-quoted bodies; "::" casts are left alone.
 TranslatedSql translateNamedParams(const QString& sql);
