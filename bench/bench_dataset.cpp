@@ -8,11 +8,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "framework/dataset.h"
 #include "framework/dataset_model.h"
 #include "platform/connection.h"
@@ -24,11 +24,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kColumns = 40;
 constexpr int kRuns = 5;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // 40 columns of the kinds the screens read: keys, codes, texts, quantities,
 // dates and date-times.
@@ -67,23 +62,12 @@ QString tableSql() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString settingsFile = qEnvironmentVariable("PP_SETTINGS");
-    if (settingsFile.isEmpty()) {
-        std::fprintf(stderr, "PP_SETTINGS is not set (tools/bench.sh sets it)\n");
-        return 2;
-    }
-    QSettings ini(settingsFile, QSettings::IniFormat);
-    const QString socket = ini.value("cluster/socket_dir").toString();
-    const QString port = ini.value("cluster/port").toString();
-    const QString templ = ini.value("cluster/template").toString();
+    const auto cluster = bench::Cluster::fromEnvironment();
+    if (!cluster) return 2;
+    const QString templ = cluster->templateName;
     const QString dbName = QStringLiteral("pp_bench_%1").arg(getpid());
 
-    auto adminOn = [&](const QString& database) {
-        db::ConnectionParams p;
-        p.server = socket + ":" + port + "/" + database;
-        p.user = QStringLiteral("postgres");
-        return db::Connection::open(p);
-    };
+    auto adminOn = [&](const QString& database) { return cluster->admin(database); };
     {
         auto admin = adminOn("postgres");
         admin->exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(dbName, templ));
@@ -121,7 +105,7 @@ int main(int argc, char** argv) {
             ds.close();
             std::printf("run %d: libpq %.1f ms, dataset %.1f ms\n", run + 1, libpq.back(), dataset.back());
         }
-        const double a = median(libpq), b = median(dataset);
+        const double a = bench::median(libpq), b = bench::median(dataset);
         std::printf("median: libpq PQexec %.1f ms, Dataset::open %.1f ms, ratio %.3f (target <= 1.3)\n", a, b,
                     b / a);
 

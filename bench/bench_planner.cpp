@@ -16,13 +16,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "framework/dataset.h"
 #include "platform/connection.h"
 #include "platform/database.h"
@@ -39,11 +39,6 @@ constexpr int kRuns = 9;
 constexpr int kOrdensNaJanela = 2000;
 constexpr long long kLinha = 1001;  // a deboning-family line of the generator ('M')
 const char* const kBanco = "pp_perf";
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString raizDoProjeto() {
     QDir d(QCoreApplication::applicationDirPath());
@@ -89,20 +84,9 @@ struct Consulta {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString settingsFile = qEnvironmentVariable("PP_SETTINGS");
-    if (settingsFile.isEmpty()) {
-        std::fprintf(stderr, "PP_SETTINGS is not set (tools/bench.sh sets it)\n");
-        return 2;
-    }
-    QSettings ini(settingsFile, QSettings::IniFormat);
-    const QString socket = ini.value("cluster/socket_dir").toString();
-    const QString port = ini.value("cluster/port").toString();
-    auto adminEm = [&](const QString& banco) {
-        db::ConnectionParams p;
-        p.server = socket + ":" + port + "/" + banco;
-        p.user = QStringLiteral("postgres");
-        return db::Connection::open(p);
-    };
+    const auto cluster = bench::Cluster::fromEnvironment();
+    if (!cluster) return 2;
+    auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
     if (adminEm("postgres")
             ->scalar("SELECT count(*) FROM pg_database WHERE datname = :d", {{"d", kBanco}})
@@ -207,7 +191,7 @@ int main(int argc, char** argv) {
             recarga.push_back(b);
             std::printf("run %d: libpq %.1f ms, reload %.1f ms\n", run + 1, a, b);
         }
-        const double a = mediana(libpq), b = mediana(recarga);
+        const double a = bench::median(libpq), b = bench::median(recarga);
         std::printf("line %lld: %d rows, %d planner cards\n", kLinha, linhas, cartoes);
         std::printf("median: statement alone through libpq %.1f ms, planner reload %.1f ms, ratio %.3f"
                     " (target <= 1.3)\n", a, b, b / a);
