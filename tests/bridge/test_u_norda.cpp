@@ -50,8 +50,7 @@ TEST_F(SharedRoutinesTest, NomeEmpresaOfZeroRunsNoQuery) {
 }
 
 TEST_F(SharedRoutinesTest, LogotipoIsNullWhenMissingAndNeverFails) {
-    admin->exec("delete from norda_fis.empresa where codigo_empresa = 1 and not exists "
-                "(select 1 from norda.permissao_empresa where codigo_empresa = 1)");
+    EXPECT_FALSE(LogotipoEmpresa().isNull()) << "the demo company has a logo";
     admin->exec("update norda_fis.empresa set logotipo = null");
     EXPECT_TRUE(LogotipoEmpresa().isNull());
     // a transaction stays usable after the lookup
