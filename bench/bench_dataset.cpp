@@ -54,7 +54,8 @@ QString tableSql() {
                 break;
         }
     }
-    return QStringLiteral("CREATE TABLE big (%1); INSERT INTO big SELECT %2 FROM generate_series(1, %3) g; ANALYZE big;")
+    return QStringLiteral(
+               "CREATE TABLE big (%1); INSERT INTO big SELECT %2 FROM generate_series(1, %3) g; ANALYZE big;")
         .arg(cols.join(", "), values.join(", "))
         .arg(kRows);
 }
@@ -106,8 +107,7 @@ int main(int argc, char** argv) {
             std::printf("run %d: libpq %.1f ms, dataset %.1f ms\n", run + 1, libpq.back(), dataset.back());
         }
         const double a = bench::median(libpq), b = bench::median(dataset);
-        std::printf("median: libpq PQexec %.1f ms, Dataset::open %.1f ms, ratio %.3f (target <= 1.3)\n", a, b,
-                    b / a);
+        std::printf("median: libpq PQexec %.1f ms, Dataset::open %.1f ms, ratio %.3f (target <= 1.3)\n", a, b, b / a);
 
         // a grid over it reads only what it shows
         ds.open();
@@ -118,8 +118,7 @@ int main(int argc, char** argv) {
         t.restart();
         qint64 chars = 0;
         for (int row = 50000; row < 50040; ++row)
-            for (int c = 0; c < model.columnCount(); ++c)
-                chars += model.data(model.index(row, c)).toString().size();
+            for (int c = 0; c < model.columnCount(); ++c) chars += model.data(model.index(row, c)).toString().size();
         const double window = t.nsecsElapsed() / 1e3;
         std::printf("grid model: %d rows, creation %.1f us, one window of 40 rows x %d columns %.1f us (%lld chars)\n",
                     model.rowCount(), create, model.columnCount(), window, static_cast<long long>(chars));

@@ -63,19 +63,20 @@ struct Consulta {
         for (const QString& nome : t.names) {
             const QVariant v = params.value(nome);
             Oid oid = 0;
-            if (v.metaType().id() == QMetaType::QDate) oid = 1082;
-            else if (v.metaType().id() == QMetaType::LongLong) oid = 20;
-            valores.push_back(v.metaType().id() == QMetaType::QDate
-                                  ? v.toDate().toString(Qt::ISODate).toStdString()
-                                  : v.toString().toStdString());
+            if (v.metaType().id() == QMetaType::QDate)
+                oid = 1082;
+            else if (v.metaType().id() == QMetaType::LongLong)
+                oid = 20;
+            valores.push_back(v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toStdString()
+                                                                    : v.toString().toStdString());
             tipos.push_back(oid);
         }
         for (const std::string& s : valores) ptrs.push_back(s.c_str());
     }
     PGresult* executa(PGconn* c, const std::string& prefixo = std::string()) const {
         const std::string texto = prefixo + sql;
-        return PQexecParams(c, texto.c_str(), static_cast<int>(ptrs.size()), tipos.data(), ptrs.data(),
-                            nullptr, nullptr, 0);
+        return PQexecParams(c, texto.c_str(), static_cast<int>(ptrs.size()), tipos.data(), ptrs.data(), nullptr,
+                            nullptr, 0);
     }
 };
 
@@ -112,19 +113,21 @@ int main(int argc, char** argv) {
         auto con = adminEm(kBanco);
         const int empresa = static_cast<int>(
             con->scalar("SELECT codigo_empresa FROM norda_pcp.linha_producao WHERE id_linha_producao = :l",
-                        {{"l", kLinha}}).toLongLong());
+                        {{"l", kLinha}})
+                .toLongLong());
         // The planner's session, as the host hands it over.
-        con->execScript(QStringLiteral(
-            "SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-            " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(%1);"
-            " SELECT pkg_norda.set_tela('7173');").arg(empresa));
+        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
+                                       " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(%1);"
+                                       " SELECT pkg_norda.set_tela('7173');")
+                            .arg(empresa));
         con->begin();
         const QDate base = QDate::currentDate();
-        const long long naJanela =
-            con->scalar("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_linha_producao = :l"
-                        " AND data_programacao BETWEEN CAST(:b AS date) - interval '1 month'"
-                        " AND CAST(:b AS date) + interval '1 month'", {{"l", kLinha}, {"b", base}})
-                .toLongLong();
+        const long long naJanela = con->scalar(
+                                          "SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_linha_producao = :l"
+                                          " AND data_programacao BETWEEN CAST(:b AS date) - interval '1 month'"
+                                          " AND CAST(:b AS date) + interval '1 month'",
+                                          {{"l", kLinha}, {"b", base}})
+                                       .toLongLong();
         if (naJanela < kOrdensNaJanela) {
             con->exec(
                 "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade,"
@@ -160,13 +163,12 @@ int main(int argc, char** argv) {
         for (int r = 0; r < PQntuples(plano); ++r) {
             const std::string l = PQgetvalue(plano, r, 0);
             if (r < 40) std::printf("  %s\n", l.c_str());
-            if (l.find("Index") != std::string::npos && l.find("tabela_pcp") != std::string::npos)
-                indice = true;
+            if (l.find("Index") != std::string::npos && l.find("tabela_pcp") != std::string::npos) indice = true;
             if (l.find("Seq Scan on tabela_pcp ") != std::string::npos) varreduraTabela = true;
         }
         PQclear(plano);
-        std::printf("plan: %s index on the orders, %s sequential scan of the orders\n",
-                    indice ? "uses an" : "NO", varreduraTabela ? "A" : "no");
+        std::printf("plan: %s index on the orders, %s sequential scan of the orders\n", indice ? "uses an" : "NO",
+                    varreduraTabela ? "A" : "no");
 
         std::vector<double> libpq, recarga;
         int linhas = 0, cartoes = 0;
@@ -193,8 +195,10 @@ int main(int argc, char** argv) {
         }
         const double a = bench::median(libpq), b = bench::median(recarga);
         std::printf("line %lld: %d rows, %d planner cards\n", kLinha, linhas, cartoes);
-        std::printf("median: statement alone through libpq %.1f ms, planner reload %.1f ms, ratio %.3f"
-                    " (target <= 1.3)\n", a, b, b / a);
+        std::printf(
+            "median: statement alone through libpq %.1f ms, planner reload %.1f ms, ratio %.3f"
+            " (target <= 1.3)\n",
+            a, b, b / a);
         if (b / a > 1.3 || !indice || varreduraTabela) status = 1;
         con->rollback();
         database.detach();

@@ -100,14 +100,12 @@ void TF_Erro::changeEvent(QEvent* event) {
 void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
 
 QString TF_Erro::supportText() const {
-    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(),
-                       QString(), QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
+    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                       QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
         .join(u'\n');
 }
 
-void TF_Erro::Copiarinformaestcnicas1Click() {
-    QApplication::clipboard()->setText(supportText());
-}
+void TF_Erro::Copiarinformaestcnicas1Click() { QApplication::clipboard()->setText(supportText()); }
 
 void TF_Erro::Translate(std::exception_ptr error) { Translate(rawErrorText(error)); }
 
@@ -132,8 +130,8 @@ void TF_Erro::translateMessage(const QString& rawText) {
             if (module && module->autonomousConnection()) connection = module->autonomousConnection();
         }
     }
-    const QVariant message = connection->scalar(
-        QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem"), {{QStringLiteral("1"), rawText}});
+    const QVariant message = connection->scalar(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem"),
+                                                {{QStringLiteral("1"), rawText}});
     Memo1->setPlainText(message.toString());
     Messages::exec(this);
 }

@@ -35,19 +35,17 @@ db::Connection& session() { return db::Database::alias().connection(); }
 bool listFormCreated = false;
 
 const char* const kResourceNames[] = {
-    "riGRUPO", "riFAMILIA", "riPRODUTO", "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
-    "riABATE", "riQUARTEIO", "riDESOSSA", "riRECLASSIFICACAO", "riREPROCESSO",
+    "riGRUPO",      "riFAMILIA",           "riPRODUTO",         "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
+    "riABATE",      "riQUARTEIO",          "riDESOSSA",         "riRECLASSIFICACAO",    "riREPROCESSO",
     "riINVENTARIO", "riROMANEIOEXPEDICAO", "riDEVOLUCAOFISICA", "riRECEPCAOPRODUTO"};
 
 // A procedure name read from the integration tables may only be a plain
 // (schema.)name; each part is quoted as an identifier.
 QString quotedProcedureName(const QString& stored) {
-    static const QRegularExpression plain(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     const QString name = stored.trimmed();
     if (!plain.match(name).hasMatch())
-        throw AppError(QStringLiteral("Nome de procedimento inválido no Console de Integração: %1")
-                           .arg(name));
+        throw AppError(QStringLiteral("Nome de procedimento inválido no Console de Integração: %1").arg(name));
     QStringList parts;
     for (const QString& part : name.split(u'.'))
         parts << db::quoteIdentifier(part.toLower());  // unquoted names fold to lower case
@@ -64,9 +62,7 @@ QDateTime DataHoraServidor() {
     return session().scalar(QStringLiteral("SELECT localtimestamp(0) \"Data\"")).toDateTime();
 }
 
-QString UsuarioBanco() {
-    return session().scalar(QStringLiteral("select session_user \"USER\"")).toString();
-}
+QString UsuarioBanco() { return session().scalar(QStringLiteral("select session_user \"USER\"")).toString(); }
 
 long long CodigoUsuarioBanco() {
     return session()
@@ -74,9 +70,7 @@ long long CodigoUsuarioBanco() {
         .toLongLong();
 }
 
-int EmpresaAtual() {
-    return session().scalar(QStringLiteral("select pkg_norda.get_empresa() EMPRESA")).toInt();
-}
+int EmpresaAtual() { return session().scalar(QStringLiteral("select pkg_norda.get_empresa() EMPRESA")).toInt(); }
 
 QString NomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
@@ -102,16 +96,16 @@ QImage LogotipoEmpresa() {
 }
 
 QVariant LeConfiguracao(const QString& coluna) {
-    const db::Result r = session().exec(QStringLiteral("SELECT ") + coluna +
-                                        QStringLiteral(" FROM NORDA.CONFIG_NORDA LIMIT 1"));
+    const db::Result r =
+        session().exec(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM NORDA.CONFIG_NORDA LIMIT 1"));
     return r.rowCount() > 0 ? r.value(0, 0) : QVariant();
 }
 
 namespace {
 QString lookupStatement(const QString& tabelas, const QString& colunas, const QString& colunaChave,
                         const QString& condicao) {
-    QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabelas +
-                  QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1");
+    QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabelas + QStringLiteral(" WHERE ") +
+                  colunaChave + QStringLiteral(" = :1");
     if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (") + condicao + u')';
     return sql + QStringLiteral("\nLIMIT 1");
 }
@@ -124,13 +118,11 @@ QVariant BuscaValor(const QString& tabelas, const QString& coluna, const QString
     return r.rowCount() > 0 ? r.value(0, 0) : QVariant();
 }
 
-std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas,
-                                                        const QString& colunas,
-                                                        const QString& colunaChave,
-                                                        const QVariant& valorChave,
+std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas, const QString& colunas,
+                                                        const QString& colunaChave, const QVariant& valorChave,
                                                         const QString& condicao) {
-    const db::Result r = session().exec(lookupStatement(tabelas, colunas, colunaChave, condicao),
-                                        {{QStringLiteral("1"), valorChave}});
+    const db::Result r =
+        session().exec(lookupStatement(tabelas, colunas, colunaChave, condicao), {{QStringLiteral("1"), valorChave}});
     if (r.rowCount() == 0) return nullptr;
     auto list = std::make_unique<QList<ParametroRegistro>>();
     for (int c = 0; c < r.columnCount(); ++c) {
@@ -138,11 +130,14 @@ std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas,
         QString text;
         if (!v.isNull()) {
             switch (r.columnType(c)) {
-                case db::FieldType::Date: text = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
+                case db::FieldType::Date:
+                    text = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+                    break;
                 case db::FieldType::DateTime:
                     text = v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
                     break;
-                default: text = v.toString();
+                default:
+                    text = v.toString();
             }
         }
         list->append({r.columnName(c), r.columnType(c), text});
@@ -171,14 +166,27 @@ void LimpaClausulaIn(int chave) {
 void InsereClausulaIn(int chave, const QVariant& valor) {
     QString coluna;
     switch (valor.metaType().id()) {
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-        case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Float:
-        case QMetaType::Double: case QMetaType::UChar: case QMetaType::Char:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::UChar:
+        case QMetaType::Char:
             coluna = QStringLiteral("NUMERO");
             break;
-        case QMetaType::QDate: case QMetaType::QDateTime: coluna = QStringLiteral("DATA"); break;
-        case QMetaType::QString: coluna = QStringLiteral("CARACTER"); break;
-        default: throw AppError(QStringLiteral("Tipo de dado inválido!"));
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            coluna = QStringLiteral("DATA");
+            break;
+        case QMetaType::QString:
+            coluna = QStringLiteral("CARACTER");
+            break;
+        default:
+            throw AppError(QStringLiteral("Tipo de dado inválido!"));
     }
     QString texto;
     if (valor.metaType().id() == QMetaType::QDate)
@@ -190,10 +198,9 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     // the value travels as text and the server converts it to the column's type
     session().exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN ( CHAVE , ") + coluna +
                        QStringLiteral(" ) VALUES ( :CHAVE , CAST(CAST(:DADOS AS text) AS ") +
-                       (coluna == QStringLiteral("NUMERO")
-                            ? QStringLiteral("numeric")
-                            : coluna == QStringLiteral("DATA") ? QStringLiteral("timestamp")
-                                                               : QStringLiteral("text")) +
+                       (coluna == QStringLiteral("NUMERO") ? QStringLiteral("numeric")
+                        : coluna == QStringLiteral("DATA") ? QStringLiteral("timestamp")
+                                                           : QStringLiteral("text")) +
                        QStringLiteral(") )"),
                    {{QStringLiteral("CHAVE"), chave}, {QStringLiteral("DADOS"), texto}});
 }
@@ -263,8 +270,8 @@ QString NomeEstacao() {
     // The remote client's name is compared without regard to case: a
     // console session reports "Console".
     if (client.isEmpty() || client.size() < 4 || client == QStringLiteral("CONSOLE") ||
-        client == QStringLiteral("MS SANS SERIF") || client.contains(u'?') ||
-        client.contains(QChar(0x00FF)) || client.contains(QChar(0x0178))) {
+        client == QStringLiteral("MS SANS SERIF") || client.contains(u'?') || client.contains(QChar(0x00FF)) ||
+        client.contains(QChar(0x0178))) {
         return QSysInfo::machineHostName().left(15).toUpper();
     }
     return client;
@@ -307,9 +314,8 @@ void writeXlsx(QAbstractItemView* grid, const QString& path) {
                 worksheet_write_number(sheet, r + 1, i, edit.toDouble(), nullptr);
             } else if (type == QMetaType::QDate || type == QMetaType::QDateTime) {
                 const QDateTime dt = type == QMetaType::QDate ? edit.toDate().startOfDay() : edit.toDateTime();
-                lxw_datetime when = {dt.date().year(), dt.date().month(), dt.date().day(),
-                                     dt.time().hour(), dt.time().minute(),
-                                     static_cast<double>(dt.time().second())};
+                lxw_datetime when = {dt.date().year(), dt.date().month(),  dt.date().day(),
+                                     dt.time().hour(), dt.time().minute(), static_cast<double>(dt.time().second())};
                 worksheet_write_datetime(sheet, r + 1, i, &when, dateFormat);
             } else {
                 const QByteArray text = display.toString().toUtf8();
@@ -319,69 +325,67 @@ void writeXlsx(QAbstractItemView* grid, const QString& path) {
     }
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR)
-        throw AppError(QStringLiteral("Erro ao gravar o arquivo %1: %2")
-                           .arg(path, QString::fromUtf8(lxw_strerror(error))));
+        throw AppError(
+            QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))));
 }
 }  // namespace
 
 void ExportaGridExcel(QAbstractItemView* grid) {
-    const QString path = Messages::instance().saveFileName(
-        grid, QStringLiteral("Exportar dados do grid"),
-        QStringLiteral("Excel XLSX (*.xlsx);;Excel XLS (*.xls)"), QStringLiteral("Null"));
+    const QString path = Messages::instance().saveFileName(grid, QStringLiteral("Exportar dados do grid"),
+                                                           QStringLiteral("Excel XLSX (*.xlsx);;Excel XLS (*.xls)"),
+                                                           QStringLiteral("Null"));
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
         Messages::question(QStringLiteral("Arquivo já existe. Deseja substituí-lo?")) != MsgResult::Yes)
         return;
     // The legacy binary format is not written: only the open format is.
     const QString extension = u'.' + QFileInfo(path).suffix().toUpper();
-    if (extension != QStringLiteral(".XLSX"))
-        throw AppError(QStringLiteral("Extensão de arquivo não suportada!"));
+    if (extension != QStringLiteral(".XLSX")) throw AppError(QStringLiteral("Extensão de arquivo não suportada!"));
     writeXlsx(grid, path);
     Messages::information(QStringLiteral("Exportação do grid concluída."));
 }
 
 double LayoutExportacaoAtivo(double idLayoutExp) {
-    const QVariant v = session().scalar(
-        QStringLiteral("SELECT ativo FROM norda_ven.layout_exp WHERE id_layout_exp = :id_layout_exp"),
-        {{QStringLiteral("id_layout_exp"), idLayoutExp}});
+    const QVariant v =
+        session().scalar(QStringLiteral("SELECT ativo FROM norda_ven.layout_exp WHERE id_layout_exp = :id_layout_exp"),
+                         {{QStringLiteral("id_layout_exp"), idLayoutExp}});
     return v.isNull() ? 0 : v.toDouble();
 }
 
 bool ApiRecursoConfigurado(const QString& nomeApi, const QString& nomeRecurso) {
     return session()
-        .exec(QStringLiteral(
-                  "select 1 from norda_mat.integracao_recurso ir "
-                  "join norda_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api "
-                  "where upper(ir.nome_recurso) = upper(:NomeRecurso) "
-                  "and upper(ia.nome) like ('%' || upper(:nomeApi) || '%') "
-                  "and ia.url is not null limit 1"),
-              {{QStringLiteral("NomeRecurso"), nomeRecurso}, {QStringLiteral("nomeApi"), nomeApi}})
-        .rowCount() > 0;
+               .exec(QStringLiteral("select 1 from norda_mat.integracao_recurso ir "
+                                    "join norda_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api "
+                                    "where upper(ir.nome_recurso) = upper(:NomeRecurso) "
+                                    "and upper(ia.nome) like ('%' || upper(:nomeApi) || '%') "
+                                    "and ia.url is not null limit 1"),
+                     {{QStringLiteral("NomeRecurso"), nomeRecurso}, {QStringLiteral("nomeApi"), nomeApi}})
+               .rowCount() > 0;
 }
 
 bool IntegracaoProtheusConfigurada() {
     return session()
-        .exec(QStringLiteral("select 1 from norda_mat.integracao_api "
-                             "where upper(nome) like '%PROTHEUS%' and url is not null limit 1"))
-        .rowCount() > 0;
+               .exec(QStringLiteral("select 1 from norda_mat.integracao_api "
+                                    "where upper(nome) like '%PROTHEUS%' and url is not null limit 1"))
+               .rowCount() > 0;
 }
 
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave,
-                               int operacao, const QString& textoExtra) {
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                               const QString& textoExtra) {
     const QString nomeRecurso = NomeRecursoIntegracao(recurso);
     db::Connection& c = session();
-    const QVariant procedure = c.scalar(
-        QStringLiteral(" SELECT IR.STORED_PROCEDURE FROM NORDA_MAT.INTEGRACAO_RECURSO IR "
-                       "JOIN NORDA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API "
-                       "WHERE IR.NOME_RECURSO = :NOME_RECURSO AND UPPER(IA.NOME) LIKE '%PROTHEUS%' "
-                       "AND IA.URL IS NOT NULL LIMIT 1"),
-        {{QStringLiteral("NOME_RECURSO"), nomeRecurso}});
+    const QVariant procedure =
+        c.scalar(QStringLiteral(" SELECT IR.STORED_PROCEDURE FROM NORDA_MAT.INTEGRACAO_RECURSO IR "
+                                "JOIN NORDA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API "
+                                "WHERE IR.NOME_RECURSO = :NOME_RECURSO AND UPPER(IA.NOME) LIKE '%PROTHEUS%' "
+                                "AND IA.URL IS NOT NULL LIMIT 1"),
+                 {{QStringLiteral("NOME_RECURSO"), nomeRecurso}});
     if (procedure.isNull() || procedure.toString().trimmed().isEmpty()) {
         Messages::information(QStringLiteral("Recurso (") + nomeRecurso +
                               QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
         return false;
     }
-    const QString letra = operacao == 0 ? QStringLiteral("I")
+    const QString letra = operacao == 0   ? QStringLiteral("I")
                           : operacao == 1 ? QStringLiteral("U")
                                           : QStringLiteral("D");
     const bool tresArgumentos = recurso == TRecursoIntegracaoProtheus::riRECLASSIFICACAO;

@@ -27,9 +27,20 @@ struct ParametroRegistro {
 };
 
 enum class TRecursoIntegracaoProtheus {
-    riGRUPO, riFAMILIA, riPRODUTO, riRECEBIMENTOANIMAIS, riACERTOPECUARISTA, riABATE,
-    riQUARTEIO, riDESOSSA, riRECLASSIFICACAO, riREPROCESSO, riINVENTARIO,
-    riROMANEIOEXPEDICAO, riDEVOLUCAOFISICA, riRECEPCAOPRODUTO
+    riGRUPO,
+    riFAMILIA,
+    riPRODUTO,
+    riRECEBIMENTOANIMAIS,
+    riACERTOPECUARISTA,
+    riABATE,
+    riQUARTEIO,
+    riDESOSSA,
+    riRECLASSIFICACAO,
+    riREPROCESSO,
+    riINVENTARIO,
+    riROMANEIOEXPEDICAO,
+    riDEVOLUCAOFISICA,
+    riRECEPCAOPRODUTO
 };
 // Resource name sent to the database: the member's name without "ri".
 QString NomeRecursoIntegracao(TRecursoIntegracaoProtheus recurso);
@@ -49,8 +60,8 @@ QVariant BuscaValor(const QString& tabelas, const QString& coluna, const QString
 // Columns of the first row, named after them, as text (empty when null);
 // nullptr when no row.
 std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas, const QString& colunas,
-                                          const QString& colunaChave, const QVariant& valorChave,
-                                          const QString& condicao = QString());
+                                                        const QString& colunaChave, const QVariant& valorChave,
+                                                        const QString& condicao = QString());
 double ProximoSequencial(const QString& sequencia);
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
@@ -69,8 +80,8 @@ void ExportaGridExcel(QAbstractItemView* grid);
 double LayoutExportacaoAtivo(double idLayoutExp);
 bool ApiRecursoConfigurado(const QString& nomeApi, const QString& nomeRecurso);
 bool IntegracaoProtheusConfigurada();
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave,
-                               int operacao, const QString& textoExtra = QString());
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                               const QString& textoExtra = QString());
 QVariant IIfVariant(bool condicao, const QVariant& seVerdadeiro, const QVariant& seFalso);
 
 }  // namespace pp

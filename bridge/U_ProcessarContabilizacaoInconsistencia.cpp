@@ -25,9 +25,9 @@ struct Column {
     const char* title;
     int width;  // report width in points
 };
-const Column kColumns[] = {{"codigo_empresa", "Empresa", 50}, {"data", "Data", 65},
-                           {"chave", "Chave", 90},            {"especie", "Espécie", 55},
-                           {"documento", "Documento", 80},    {"descricao", "Descrição", 200}};
+const Column kColumns[] = {
+    {"codigo_empresa", "Empresa", 50}, {"data", "Data", 65},           {"chave", "Chave", 90},
+    {"especie", "Espécie", 55},        {"documento", "Documento", 80}, {"descricao", "Descrição", 200}};
 
 QString cellText(const db::Result& r, int row, const char* field) {
     const QVariant v = r.value(row, QString::fromLatin1(field));
@@ -37,8 +37,7 @@ QString cellText(const db::Result& r, int row, const char* field) {
 
 class InconsistenciaModel : public QAbstractTableModel {
 public:
-    explicit InconsistenciaModel(const db::Result& rows, QObject* parent)
-        : QAbstractTableModel(parent), rows_(rows) {}
+    explicit InconsistenciaModel(const db::Result& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {}
     int rowCount(const QModelIndex& = {}) const override { return rows_.rowCount(); }
     int columnCount(const QModelIndex& = {}) const override { return std::size(kColumns); }
     QVariant data(const QModelIndex& index, int role) const override {
@@ -85,9 +84,9 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::abrirLista() {
-    *rows_ = db::Database::alias().connection().exec(QStringLiteral(
-        "select i.*, substr(i.descricao_erro, 1, 250) descricao "
-        "from norda_fis.inconsistencia_contabilizacao i order by i.data, i.especie"));
+    *rows_ = db::Database::alias().connection().exec(
+        QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao "
+                       "from norda_fis.inconsistencia_contabilizacao i order by i.data, i.especie"));
     delete grid->model();
     grid->setModel(new InconsistenciaModel(*rows_, grid));
 }
@@ -100,8 +99,7 @@ QString TF_ProcessarContabilizacaoInconsistencia::valor(int row, const QString& 
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        throw AppError(tr("Nenhuma impressora instalada."));
+    if (QPrinterInfo::availablePrinters().isEmpty()) throw AppError(tr("Nenhuma impressora instalada."));
     QPrinter printer(QPrinterInfo::defaultPrinter());
     imprimir(printer);
 }
@@ -150,8 +148,7 @@ void TF_ProcessarContabilizacaoInconsistencia::imprimir(QPrinter& printer) {
         }
         int x = 0;
         for (const Column& c : kColumns) {
-            p.drawText(QRect(x, y, c.width, 14), Qt::AlignLeft | Qt::TextSingleLine,
-                       cellText(*rows_, r, c.field));
+            p.drawText(QRect(x, y, c.width, 14), Qt::AlignLeft | Qt::TextSingleLine, cellText(*rows_, r, c.field));
             x += c.width + 6;
         }
         y += 14;

@@ -15,17 +15,18 @@ static void initTranslationResources() {
 
 namespace pp {
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
-    initTranslationResources();
-}
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) { initTranslationResources(); }
 
 LanguageDispatcher::~LanguageDispatcher() { removeTranslators(); }
 
 QString LanguageDispatcher::languageName(int language) {
     switch (language) {
-        case 2: return QStringLiteral("Spanish");
-        case 3: return QStringLiteral("English");
-        default: return QStringLiteral("Portuguese");
+        case 2:
+            return QStringLiteral("Spanish");
+        case 3:
+            return QStringLiteral("English");
+        default:
+            return QStringLiteral("Portuguese");
     }
 }
 
@@ -45,8 +46,8 @@ void LanguageDispatcher::setActiveLanguage(int language) {
     if (language != 1) {
         const QString suffix = language == 2 ? QStringLiteral("_es") : QStringLiteral("_en");
         // the module's catalogues, one per area, embedded as resources
-        const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(
-            {QStringLiteral("*") + suffix + QStringLiteral(".qm")}, QDir::Files);
+        const QStringList files = QDir(QStringLiteral(":/i18n"))
+                                      .entryList({QStringLiteral("*") + suffix + QStringLiteral(".qm")}, QDir::Files);
         for (const QString& file : files) {
             auto* t = new QTranslator;
             if (t->load(QStringLiteral(":/i18n/") + file)) {
@@ -58,8 +59,7 @@ void LanguageDispatcher::setActiveLanguage(int language) {
         }
         // Qt's own texts (standard buttons, dialogs)
         auto* qt = new QTranslator;
-        if (qt->load(QStringLiteral("qtbase") + suffix,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qt->load(QStringLiteral("qtbase") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt);
             installed_.append(qt);
         } else {

@@ -50,8 +50,8 @@ void DBSync(pg_conn* handle) {
     database.attach(handle);
     module->closeAutonomousConnection();
 
-    const db::Result rows = database.connection().exec(QStringLiteral(
-        "select name, c_value from norda.norda_session where name like '*BDE*%' order by n_value"));
+    const db::Result rows = database.connection().exec(
+        QStringLiteral("select name, c_value from norda.norda_session where name like '*BDE*%' order by n_value"));
     QStringList lines;
     for (int r = 0; r < rows.rowCount(); ++r) {
         QString name = rows.value(r, 0).toString();
@@ -59,8 +59,7 @@ void DBSync(pg_conn* handle) {
         lines << name + u'=' + rows.value(r, 1).toString();
     }
     // the rows belong to the host's transaction: deleted, not committed here
-    database.connection().exec(
-        QStringLiteral("delete from norda.norda_session where name like '*BDE*%'"));
+    database.connection().exec(QStringLiteral("delete from norda.norda_session where name like '*BDE*%'"));
 
     database.detach();  // the adopted handle stays open
     database.setParams(lines);

@@ -26,5 +26,4 @@ __attribute__((visibility("default"))) void Ex_F_ProgramacaoOrdemProducao(void*,
 }
 
 __attribute__((visibility("default"))) void LibExit() { pp::LibExit(); }
-
 }

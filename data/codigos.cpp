@@ -13,49 +13,37 @@ struct Entrada {
 };
 
 // One table per list: stored code and display text.
-constexpr Entrada<SituacaoOrdem> kSituacaoOrdem[] = {
-    {SituacaoOrdem::Ativa, "A", "Ativa"},
-    {SituacaoOrdem::Concluida, "C", "Concluída"},
-    {SituacaoOrdem::Pausa, "P", "Pausa"},
-    {SituacaoOrdem::AguardandoAprovacao, "W", "Ag.Aprovação"},
-    {SituacaoOrdem::Cancelada, "X", "Cancelada"}};
+constexpr Entrada<SituacaoOrdem> kSituacaoOrdem[] = {{SituacaoOrdem::Ativa, "A", "Ativa"},
+                                                     {SituacaoOrdem::Concluida, "C", "Concluída"},
+                                                     {SituacaoOrdem::Pausa, "P", "Pausa"},
+                                                     {SituacaoOrdem::AguardandoAprovacao, "W", "Ag.Aprovação"},
+                                                     {SituacaoOrdem::Cancelada, "X", "Cancelada"}};
 constexpr Entrada<OrigemOrdem> kOrigemOrdem[] = {
-    {OrigemOrdem::Producao, "P", "Produção"},
-    {OrigemOrdem::Miudos, "M", "Miúdos"},
-    {OrigemOrdem::Tendal, "T", "Tendal"},
-    {OrigemOrdem::Embutidos, "E", "Embutidos"},
-    {OrigemOrdem::Industrializado, "I", ""},
-    {OrigemOrdem::BeneficiamentoExterno, "B", ""}};
-constexpr Entrada<OperacaoOrdem> kOperacaoOrdem[] = {
-    {OperacaoOrdem::Producao, "P", "Produção"},
-    {OperacaoOrdem::Reprocesso, "R", "Reprocesso"},
-    {OperacaoOrdem::Reclassificacao, "C", "Reclassificação"}};
-constexpr Entrada<TipoProcesso> kTipoProcesso[] = {
-    {TipoProcesso::Desossa, "D", "Desossa"},
-    {TipoProcesso::Miudos, "M", "Miúdos"},
-    {TipoProcesso::Tendal, "T", "Tendal"},
-    {TipoProcesso::Embutidos, "E", "Embutidos"},
-    {TipoProcesso::Industrializado, "I", "Industrializado"},
-    {TipoProcesso::BeneficiamentoExterno, "B", ""}};
-constexpr Entrada<ModoPesagem> kModoPesagem[] = {
-    {ModoPesagem::Automatica, "A", "Automática"},
-    {ModoPesagem::Manual, "M", "Manual"}};
+    {OrigemOrdem::Producao, "P", "Produção"}, {OrigemOrdem::Miudos, "M", "Miúdos"},
+    {OrigemOrdem::Tendal, "T", "Tendal"},     {OrigemOrdem::Embutidos, "E", "Embutidos"},
+    {OrigemOrdem::Industrializado, "I", ""},  {OrigemOrdem::BeneficiamentoExterno, "B", ""}};
+constexpr Entrada<OperacaoOrdem> kOperacaoOrdem[] = {{OperacaoOrdem::Producao, "P", "Produção"},
+                                                     {OperacaoOrdem::Reprocesso, "R", "Reprocesso"},
+                                                     {OperacaoOrdem::Reclassificacao, "C", "Reclassificação"}};
+constexpr Entrada<TipoProcesso> kTipoProcesso[] = {{TipoProcesso::Desossa, "D", "Desossa"},
+                                                   {TipoProcesso::Miudos, "M", "Miúdos"},
+                                                   {TipoProcesso::Tendal, "T", "Tendal"},
+                                                   {TipoProcesso::Embutidos, "E", "Embutidos"},
+                                                   {TipoProcesso::Industrializado, "I", "Industrializado"},
+                                                   {TipoProcesso::BeneficiamentoExterno, "B", ""}};
+constexpr Entrada<ModoPesagem> kModoPesagem[] = {{ModoPesagem::Automatica, "A", "Automática"},
+                                                 {ModoPesagem::Manual, "M", "Manual"}};
 constexpr Entrada<TipoEncerramento> kTipoEncerramento[] = {
     {TipoEncerramento::EmElaboracao, "E", "Produção em Elaboração"},
     {TipoEncerramento::Finalizada, "F", "Produção Finalizada"}};
-constexpr Entrada<SituacaoItem> kSituacaoItem[] = {
-    {SituacaoItem::Ativa, "A", "Ativa"},
-    {SituacaoItem::Concluida, "C", "Concluída"},
-    {SituacaoItem::Pausa, "P", "Pausa"}};
-constexpr Entrada<TipoUnidadeMedida> kTipoUnidadeMedida[] = {
-    {TipoUnidadeMedida::Unidade, "U", "CX"},
-    {TipoUnidadeMedida::Peso, "P", "KG"}};
-constexpr Entrada<Sexo> kSexo[] = {
-    {Sexo::Macho, "M", "Macho"},
-    {Sexo::Femea, "F", "Fêmea"}};
-constexpr Entrada<UnidadePallet> kUnidadePallet[] = {
-    {UnidadePallet::CaixasProduzidas, "C", "Caixas Produzidas"},
-    {UnidadePallet::QuilosProduzidos, "K", "Quilos Produzidos"}};
+constexpr Entrada<SituacaoItem> kSituacaoItem[] = {{SituacaoItem::Ativa, "A", "Ativa"},
+                                                   {SituacaoItem::Concluida, "C", "Concluída"},
+                                                   {SituacaoItem::Pausa, "P", "Pausa"}};
+constexpr Entrada<TipoUnidadeMedida> kTipoUnidadeMedida[] = {{TipoUnidadeMedida::Unidade, "U", "CX"},
+                                                             {TipoUnidadeMedida::Peso, "P", "KG"}};
+constexpr Entrada<Sexo> kSexo[] = {{Sexo::Macho, "M", "Macho"}, {Sexo::Femea, "F", "Fêmea"}};
+constexpr Entrada<UnidadePallet> kUnidadePallet[] = {{UnidadePallet::CaixasProduzidas, "C", "Caixas Produzidas"},
+                                                     {UnidadePallet::QuilosProduzidos, "K", "Quilos Produzidos"}};
 constexpr Entrada<FormatoDataEtiqueta> kFormatoDataEtiqueta[] = {
     {FormatoDataEtiqueta::DiaMesAno, "DD/MM/YYYY", "DD/MM/YYYY"},
     {FormatoDataEtiqueta::DiaMesAnoCurto, "DD/MM/YY", "DD/MM/YY"},
@@ -72,26 +60,21 @@ constexpr Entrada<SituacaoLoteSeparacao> kSituacaoLoteSeparacao[] = {
     {SituacaoLoteSeparacao::Finalizado, "F", "Finalizado"},
     {SituacaoLoteSeparacao::Pendente, "I", "Amostras Pendentes"}};
 constexpr Entrada<Amostra> kAmostra[] = {{Amostra::Sim, "S", "Amostra"}};
-constexpr Entrada<SituacaoHistorico> kSituacaoHistorico[] = {
-    {SituacaoHistorico::Ativa, "A", "Entrada e Saída"},
-    {SituacaoHistorico::Entrada, "E", "Entrada"},
-    {SituacaoHistorico::Saida, "S", "Saída"},
-    {SituacaoHistorico::Parada, "P", "Parada"}};
-constexpr Entrada<EstadoControle> kEstadoControle[] = {
-    {EstadoControle::AguardandoAprovacao, "A", "Ag.Aprovação"},
-    {EstadoControle::Iniciada, "I", "Iniciada"},
-    {EstadoControle::Finalizada, "F", "Finalizada"}};
-constexpr Entrada<TipoRetorno> kTipoRetorno[] = {
-    {TipoRetorno::Aplicado, "A", "Aplicado"},
-    {TipoRetorno::NaoAplicado, "I", "Não Aplicado"}};
-constexpr Entrada<TipoCusto> kTipoCusto[] = {
-    {TipoCusto::MateriaPrima, "MP", "Matéria-Prima"},
-    {TipoCusto::Servico, "SV", "Serviço"},
-    {TipoCusto::Insumos, "IS", "Insumos"},
-    {TipoCusto::Embalagem, "EB", "Embalagem"}};
-constexpr Entrada<EspecieInsumo> kEspecieInsumo[] = {
-    {EspecieInsumo::Embalagem, "E", "Embalagem"},
-    {EspecieInsumo::Insumo, "I", "Insumo"}};
+constexpr Entrada<SituacaoHistorico> kSituacaoHistorico[] = {{SituacaoHistorico::Ativa, "A", "Entrada e Saída"},
+                                                             {SituacaoHistorico::Entrada, "E", "Entrada"},
+                                                             {SituacaoHistorico::Saida, "S", "Saída"},
+                                                             {SituacaoHistorico::Parada, "P", "Parada"}};
+constexpr Entrada<EstadoControle> kEstadoControle[] = {{EstadoControle::AguardandoAprovacao, "A", "Ag.Aprovação"},
+                                                       {EstadoControle::Iniciada, "I", "Iniciada"},
+                                                       {EstadoControle::Finalizada, "F", "Finalizada"}};
+constexpr Entrada<TipoRetorno> kTipoRetorno[] = {{TipoRetorno::Aplicado, "A", "Aplicado"},
+                                                 {TipoRetorno::NaoAplicado, "I", "Não Aplicado"}};
+constexpr Entrada<TipoCusto> kTipoCusto[] = {{TipoCusto::MateriaPrima, "MP", "Matéria-Prima"},
+                                             {TipoCusto::Servico, "SV", "Serviço"},
+                                             {TipoCusto::Insumos, "IS", "Insumos"},
+                                             {TipoCusto::Embalagem, "EB", "Embalagem"}};
+constexpr Entrada<EspecieInsumo> kEspecieInsumo[] = {{EspecieInsumo::Embalagem, "E", "Embalagem"},
+                                                     {EspecieInsumo::Insumo, "I", "Insumo"}};
 
 #define PP_TABELA(E, T) \
     constexpr const auto& tabela(E) { return T; }
@@ -132,9 +115,9 @@ std::optional<E> deCodigo(const QString& codigo) {
     return std::nullopt;
 }
 
-#define PP_CODIGO_DEF(E)                                                              \
-    QString codigo(E valor) { return QString::fromLatin1(entrada(valor).codigo); }    \
-    QString texto(E valor) { return QString::fromUtf8(entrada(valor).texto); }        \
+#define PP_CODIGO_DEF(E)                                                           \
+    QString codigo(E valor) { return QString::fromLatin1(entrada(valor).codigo); } \
+    QString texto(E valor) { return QString::fromUtf8(entrada(valor).texto); }     \
     template std::optional<E> deCodigo<E>(const QString&);
 
 PP_CODIGO_DEF(SituacaoOrdem)
@@ -169,12 +152,18 @@ QString textoUnidade(TipoUnidadeMedida tipo, bool unidadeComoUn) {
 
 OrigemOrdem origemDaLinha(TipoProcesso tipo) {
     switch (tipo) {
-        case TipoProcesso::Desossa: return OrigemOrdem::Producao;
-        case TipoProcesso::Miudos: return OrigemOrdem::Miudos;
-        case TipoProcesso::Tendal: return OrigemOrdem::Tendal;
-        case TipoProcesso::Embutidos: return OrigemOrdem::Embutidos;
-        case TipoProcesso::Industrializado: return OrigemOrdem::Industrializado;
-        case TipoProcesso::BeneficiamentoExterno: return OrigemOrdem::BeneficiamentoExterno;
+        case TipoProcesso::Desossa:
+            return OrigemOrdem::Producao;
+        case TipoProcesso::Miudos:
+            return OrigemOrdem::Miudos;
+        case TipoProcesso::Tendal:
+            return OrigemOrdem::Tendal;
+        case TipoProcesso::Embutidos:
+            return OrigemOrdem::Embutidos;
+        case TipoProcesso::Industrializado:
+            return OrigemOrdem::Industrializado;
+        case TipoProcesso::BeneficiamentoExterno:
+            return OrigemOrdem::BeneficiamentoExterno;
     }
     return OrigemOrdem::Producao;
 }

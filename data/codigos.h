@@ -50,8 +50,8 @@ enum class TipoCusto { MateriaPrima, Servico, Insumos, Embalagem };
 // ITEM_TABELA_PCP_INSUMO.ESPECIE
 enum class EspecieInsumo { Embalagem, Insumo };
 
-#define PP_CODIGO_DECL(E) \
-    QString codigo(E valor);  \
+#define PP_CODIGO_DECL(E)    \
+    QString codigo(E valor); \
     QString texto(E valor);
 
 PP_CODIGO_DECL(SituacaoOrdem)

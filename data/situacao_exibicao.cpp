@@ -17,10 +17,9 @@ bool historicoEm(const QString& historico, std::initializer_list<SituacaoHistori
 }
 
 QString estadoControle(const QString& situacaoOrdem, const QString& historico, SituacaoHistorico lado) {
-    if (situacaoOrdem == codigo(SituacaoOrdem::AguardandoAprovacao))
-        return codigo(EstadoControle::AguardandoAprovacao);
+    if (situacaoOrdem == codigo(SituacaoOrdem::AguardandoAprovacao)) return codigo(EstadoControle::AguardandoAprovacao);
     return historicoEm(historico, {SituacaoHistorico::Ativa, lado}) ? codigo(EstadoControle::Iniciada)
-                                                                     : codigo(EstadoControle::Finalizada);
+                                                                    : codigo(EstadoControle::Finalizada);
 }
 }  // namespace
 
@@ -28,18 +27,15 @@ QString situacaoExibicao(RegraSituacao regra, const EstadoOrdem& e) {
     const QString& servidor = e.situacaoServidor;
     const QString& historico = e.situacaoHistorico;
     if (regra == RegraSituacao::Ordinaria) {
-        if (servidor == kIniciada &&
-            !historicoEm(historico, {SituacaoHistorico::Ativa, SituacaoHistorico::Entrada}))
+        if (servidor == kIniciada && !historicoEm(historico, {SituacaoHistorico::Ativa, SituacaoHistorico::Entrada}))
             return QStringLiteral("Programada");
         return servidor;
     }
     if (e.encerrada) return e.fechada ? QStringLiteral("Fechada") : QStringLiteral("Encerrada");
     if (servidor == kIniciada &&
-        historicoEm(historico,
-                    {SituacaoHistorico::Ativa, SituacaoHistorico::Entrada, SituacaoHistorico::Saida}))
+        historicoEm(historico, {SituacaoHistorico::Ativa, SituacaoHistorico::Entrada, SituacaoHistorico::Saida}))
         return QStringLiteral("Ativa");
-    if (servidor == kFinalizada && historico == codigo(SituacaoHistorico::Parada))
-        return QStringLiteral("Desativada");
+    if (servidor == kFinalizada && historico == codigo(SituacaoHistorico::Parada)) return QStringLiteral("Desativada");
     if (servidor == kIniciada) return QStringLiteral("Programada");
     return servidor;
 }

@@ -36,8 +36,7 @@ const QString ClasseFormulario = QStringLiteral("TForm");
 // Runs `passos` in one transaction on the dataset's connection (joining one
 // already open) and commits; on failure rolls back first, then runs
 // `aoFalhar` and raises the error again.
-void emTransacao(Dataset& ds, const std::function<void()>& passos,
-                 const std::function<void()>& aoFalhar) {
+void emTransacao(Dataset& ds, const std::function<void()>& passos, const std::function<void()>& aoFalhar) {
     std::exception_ptr falha;
     {
         db::TransactionScope scope(ds.connection());
@@ -55,18 +54,14 @@ void emTransacao(Dataset& ds, const std::function<void()>& passos,
 }
 
 QString textoSemPermissaoInclusao() {
-    return QCoreApplication::translate("TF_DetailGrid5",
-                                       "Usuário sem permissão para incluir registros nesta tela.");
+    return QCoreApplication::translate("TF_DetailGrid5", "Usuário sem permissão para incluir registros nesta tela.");
 }
 
 }  // namespace
 
-QString TF_DetailGrid5::IDS_0() {
-    return QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?");
-}
+QString TF_DetailGrid5::IDS_0() { return QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?"); }
 QString TF_DetailGrid5::IDS_1() {
-    return QCoreApplication::translate("TF_DetailGrid5",
-                                       "Dados alterados. Deseja gravar o registro?");
+    return QCoreApplication::translate("TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?");
 }
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -74,18 +69,15 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QStyle* st = style();
-    B_Novo =
-        criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
-                  QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"), 1,
-                  st->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = criaBotao(QStringLiteral("B_Grava"),
-                        QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
+    B_Novo = criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
+                       QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"), 1,
+                       st->standardIcon(QStyle::SP_FileIcon));
+    B_Grava = criaBotao(QStringLiteral("B_Grava"), QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
                         QCoreApplication::translate("TF_DetailGrid5", "Gravar e fechar a tela"), 2,
                         st->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Sair =
-        criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
-                  QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"), 3,
-                  st->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair = criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
+                       QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"), 3,
+                       st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
     connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
     connect(B_Grava, &QToolButton::clicked, this, guard([this] { B_GravaClick(); }));
@@ -93,14 +85,11 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"),
-                         QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
+    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
                          QKeySequence(Qt::Key_Insert), B_Novo);
-    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"),
-                          QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
+    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"), QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
-    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"),
-                         QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
+    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
                          QKeySequence(Qt::Key_Escape), B_Sair);
 
     // Offered to the detail grids of descendants; their keys work only where
@@ -233,8 +222,8 @@ void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }
 void TF_DetailGrid5::Grava() {
     if (!MainTable) return;
     if (somenteConsulta())
-        throw AppError(QCoreApplication::translate(
-            "TF_DetailGrid5", "Registro aberto somente para consulta: não pode ser gravado."));
+        throw AppError(QCoreApplication::translate("TF_DetailGrid5",
+                                                   "Registro aberto somente para consulta: não pode ser gravado."));
     emTransacao(
         *MainTable,
         [this] {
@@ -244,8 +233,7 @@ void TF_DetailGrid5::Grava() {
         },
         [this] {
             // The user keeps what was typed.
-            if (!MainTable->editing() && MainTable->active() && !MainTable->isEmpty())
-                MainTable->edit();
+            if (!MainTable->editing() && MainTable->active() && !MainTable->isEmpty()) MainTable->edit();
         });
     MainTable->commitUpdates();
 }
@@ -290,8 +278,7 @@ void TF_DetailGrid5::entraModoConsulta() {
     SavedObjects.clear();
     SavedObjects.append({this, ClasseFormulario, true, false});  // the show handler
     showHandlerAttached_ = false;
-    for (QToolButton* b :
-         ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QToolButton* b : ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (b == B_Sair) continue;
         SavedObjects.append({b, ClasseBotao, b->isEnabled(), false});
         b->setEnabled(false);
@@ -353,8 +340,7 @@ void TF_DetailGrid5::showEvent(QShowEvent* event) {
 
 void TF_DetailGrid5::changeEvent(QEvent* event) {
     TF_Global_Form5::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        guarded([this] { FormActivate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) guarded([this] { FormActivate(); });
 }
 
 bool TF_DetailGrid5::podeFechar() {

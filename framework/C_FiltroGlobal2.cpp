@@ -47,16 +47,23 @@ public:
                           const QModelIndex& index) const override {
         QStringList items;
         switch (index.column()) {
-            case cConector: items = {QStringLiteral("E"), QStringLiteral("OU")}; break;
-            case cCampo: items = dialog_->Campos; break;
-            case cOperador: items = filtro::operators(); break;
+            case cConector:
+                items = {QStringLiteral("E"), QStringLiteral("OU")};
+                break;
+            case cCampo:
+                items = dialog_->Campos;
+                break;
+            case cOperador:
+                items = filtro::operators();
+                break;
             case cValor1:
                 if (!dialog_->Valor1Editavel()) return nullptr;
                 return QStyledItemDelegate::createEditor(parent, option, index);
             case cValor2:
                 if (!dialog_->Valor2Editavel()) return nullptr;
                 return QStyledItemDelegate::createEditor(parent, option, index);
-            default: return nullptr;
+            default:
+                return nullptr;
         }
         auto* combo = new QComboBox(parent);
         combo->addItems(items);
@@ -104,11 +111,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
         return c;
     };
     DS_Criterio->setColumns({coluna("CONECTOR", QString(), 40), coluna("CAMPO", trF("Campo"), 180),
-                             coluna("OPERADOR", trF("Operador"), 110),
-                             coluna("VALOR1", trF("Valor"), 150), coluna("VALOR2", QString(), 150)});
+                             coluna("OPERADOR", trF("Operador"), 110), coluna("VALOR1", trF("Valor"), 150),
+                             coluna("VALOR2", QString(), 150)});
 
-    B_OK1 = criaBotao(QStringLiteral("B_OK1"), trF("&OK"), QString(), 0,
-                      QIcon::fromTheme(QStringLiteral("dialog-ok")));
+    B_OK1 = criaBotao(QStringLiteral("B_OK1"), trF("&OK"), QString(), 0, QIcon::fromTheme(QStringLiteral("dialog-ok")));
     B_Cancela1 = criaBotao(QStringLiteral("B_Cancela1"), trF("&Cancela"), QString(), 1,
                            QIcon::fromTheme(QStringLiteral("dialog-cancel")));
     posicionaBotoesDesenho();
@@ -169,8 +175,7 @@ void TF_FiltroGlobal2::B_Cancela1Click() { reject(); }
 void TF_FiltroGlobal2::Q_CriterioAfterInsert() {
     Q_Criterio->setValue(QStringLiteral("CONECTOR"), QStringLiteral("E"));
     Q_Criterio->setValue(QStringLiteral("OPERADOR"), QStringLiteral("IGUAL"));
-    if (campoTexto(*Q_Criterio, "CAMPO").isEmpty())
-        Q_Criterio->setValue(QStringLiteral("CAMPO"), CampoDefault);
+    if (campoTexto(*Q_Criterio, "CAMPO").isEmpty()) Q_Criterio->setValue(QStringLiteral("CAMPO"), CampoDefault);
 }
 
 void TF_FiltroGlobal2::DBComboBox2Change(const QString& operador) {

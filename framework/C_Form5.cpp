@@ -33,8 +33,8 @@ bool isEnterKey(const QKeyEvent* e) {
 QWidget* proximoControle(QWidget* form, QWidget* from) {
     QWidget* w = from->nextInFocusChain();
     while (w && w != from) {
-        if (w->window() == form && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        if (w->window() == form && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
             return w;
         w = w->nextInFocusChain();
     }
@@ -85,8 +85,8 @@ TF_Global_Form5::~TF_Global_Form5() {
     if (keyPreview_) qApp->removeEventFilter(this);
 }
 
-QToolButton* TF_Global_Form5::criaBotao(const QString& name, const QString& caption,
-                                        const QString& hint, int tag, const QIcon& glyph) {
+QToolButton* TF_Global_Form5::criaBotao(const QString& name, const QString& caption, const QString& hint, int tag,
+                                        const QIcon& glyph) {
     auto* b = new QToolButton(ToolBar1);
     b->setObjectName(name);
     b->setText(caption);
@@ -113,8 +113,7 @@ QFrame* TF_Global_Form5::criaSeparador(const QString& name, int tag) {
 
 void TF_Global_Form5::posicionaBotoesDesenho() {
     QList<QWidget*> items = ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    std::stable_sort(items.begin(), items.end(),
-                     [](QWidget* a, QWidget* b) { return tagOf(a) < tagOf(b); });
+    std::stable_sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return tagOf(a) < tagOf(b); });
     int x = 0;
     for (QWidget* w : items) {
         w->move(x, 0);
@@ -202,15 +201,13 @@ bool regraEnter(QWidget* form, QKeyEvent* event, bool toolkitGridsKeepEnter) {
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Single_Form5"));
     setSizeGripEnabled(true);
-    B_Sair =
-        criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_Single_Form5", "&Sair"),
-                  QCoreApplication::translate("TF_Single_Form5", "Fechar a tela"), 0,
-                  QIcon::fromTheme(QStringLiteral("application-exit")));
+    B_Sair = criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_Single_Form5", "&Sair"),
+                       QCoreApplication::translate("TF_Single_Form5", "Fechar a tela"), 0,
+                       QIcon::fromTheme(QStringLiteral("application-exit")));
     connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = criaItemMenu(PopupMenu3, QStringLiteral("Sair1"),
-                         QCoreApplication::translate("TF_Single_Form5", "&Sair"),
+    Sair1 = criaItemMenu(PopupMenu3, QStringLiteral("Sair1"), QCoreApplication::translate("TF_Single_Form5", "&Sair"),
                          QKeySequence(Qt::Key_Escape), B_Sair);
     posicionaBotoesDesenho();
     setKeyPreview(true);

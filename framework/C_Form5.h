@@ -29,8 +29,8 @@ public:
 
     // A flat toolbar button: glyph above a bold navy caption, hint as tooltip.
     // It takes no keyboard focus, as the field being edited must keep it.
-    QToolButton* criaBotao(const QString& name, const QString& caption, const QString& hint,
-                           int tag, const QIcon& glyph);
+    QToolButton* criaBotao(const QString& name, const QString& caption, const QString& hint, int tag,
+                           const QIcon& glyph);
     // A thin vertical divider between button groups.
     QFrame* criaSeparador(const QString& name, int tag);
     // Places the toolbar's children from the left in the order of their tags
@@ -47,8 +47,8 @@ protected:
     virtual bool FormKeyPress(QKeyEvent* event);
     // A menu item with a shortcut that clicks `button` (so the key and the
     // button always do the same, a replaced click handler included).
-    QAction* criaItemMenu(QMenu* menu, const QString& name, const QString& caption,
-                          const QKeySequence& key, QToolButton* button);
+    QAction* criaItemMenu(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
+                          QToolButton* button);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,7 +14,7 @@ public:
     explicit TCF_Login(QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;
-    QLabel* Label3 = nullptr;  // "Digite o nome e a Senha do Usuário"
+    QLabel* Label3 = nullptr;    // "Digite o nome e a Senha do Usuário"
     QLineEdit* Edit1 = nullptr;  // user
     QLineEdit* Edit2 = nullptr;  // password, shown as "*"
 

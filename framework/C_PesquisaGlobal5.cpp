@@ -50,12 +50,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     DS_Query = new DatasetModel(Query, this);
     DS_Query->setReadOnly(true);
 
-    B_OK = criaBotao(QStringLiteral("B_OK"), trP("&OK"), QString(), 0,
-                     QIcon::fromTheme(QStringLiteral("dialog-ok")));
+    B_OK = criaBotao(QStringLiteral("B_OK"), trP("&OK"), QString(), 0, QIcon::fromTheme(QStringLiteral("dialog-ok")));
     B_Cancela = criaBotao(QStringLiteral("B_Cancela"), trP("&Cancela"), QString(), 1,
                           QIcon::fromTheme(QStringLiteral("dialog-cancel")));
-    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), trP("&Localizar"), trP("Localiza um registro"),
-                           2, QIcon::fromTheme(QStringLiteral("edit-find")));
+    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), trP("&Localizar"), trP("Localiza um registro"), 2,
+                           QIcon::fromTheme(QStringLiteral("edit-find")));
     posicionaBotoesDesenho();
 
     auto* layout = new QVBoxLayout(Panel_Client);
@@ -149,8 +148,8 @@ void TF_PesquisaGlobal5::reabre() {
     escondeRowid();
 }
 
-bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int DefaultOperator,
-                                 TPesquisaStyle Style, const QString& OrderField) {
+bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int DefaultOperator, TPesquisaStyle Style,
+                                 const QString& OrderField) {
     style_ = Style;
     Query->close();
     Query->setSql(search::openLines(SQL, OrderField));
@@ -177,8 +176,8 @@ bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int Defau
     return Messages::exec(this) == QDialog::Accepted;
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField,
-                                  int DefaultOperator, TPesquisaStyle Style, const QString& OrderField) {
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  TPesquisaStyle Style, const QString& OrderField) {
     struct CloseQuery {
         Dataset* query;
         ~CloseQuery() {
@@ -199,9 +198,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
     search::CaseMode mode = search::CaseMode::Maiusculas;
     if (RadioMinuscula->isChecked()) mode = search::CaseMode::Minusculas;
     if (RadioIdentico->isChecked()) mode = search::CaseMode::Identico;
-    const search::WordCondition c = search::wordCondition(
-        column, type, ComboBox2->currentIndex(), mode,
-        Word_Search->text());
+    const search::WordCondition c =
+        search::wordCondition(column, type, ComboBox2->currentIndex(), mode, Word_Search->text());
     QStringList lines = Query->sql();
     search::replaceCondition(lines, c.line);
     Query->close();

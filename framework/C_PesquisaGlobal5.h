@@ -35,8 +35,8 @@ public:
     // value of column `ResultField` of the chosen row, or null when the
     // dialog was cancelled. A statement that fails to open raises before the
     // dialog shows.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                  TPesquisaStyle Style, const QString& OrderField = QString());
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, TPesquisaStyle Style,
+                  const QString& OrderField = QString());
 
     Dataset* Query;
     DatasetModel* DS_Query;

@@ -21,20 +21,23 @@ namespace {
 QString texto(const QVariant& v) {
     if (v.isNull()) return QString();
     switch (v.metaType().id()) {
-        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-        default: return v.toString();
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        case QMetaType::Double:
+            return QString::number(v.toDouble(), 'g', 15);
+        default:
+            return v.toString();
     }
 }
 }  // namespace
 
 TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent) : TF_PesquisaGlobal5(parent) {
     setObjectName(QStringLiteral("F_PesquisaMultiplaSelecao5"));
-    B_SelecionaTudo = criaBotao(
-        QStringLiteral("B_SelecionaTudo"),
-        QCoreApplication::translate("TF_PesquisaMultiplaSelecao5", "Selecionar &Tudo"), QString(), 3,
-        QIcon::fromTheme(QStringLiteral("edit-select-all")));
+    B_SelecionaTudo = criaBotao(QStringLiteral("B_SelecionaTudo"),
+                                QCoreApplication::translate("TF_PesquisaMultiplaSelecao5", "Selecionar &Tudo"),
+                                QString(), 3, QIcon::fromTheme(QStringLiteral("edit-select-all")));
     posicionaBotoesDesenho();
     DBGrid1->setMultiSelect(true);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -43,10 +46,9 @@ TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent) : TF_P
 
 void TF_PesquisaMultiplaSelecao5::B_SelecionaTudoClick() { DBGrid1->selectAll(); }
 
-std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, int ResultField,
-                                                            int DefaultField, int DefaultOperator,
-                                                            TPesquisaStyle Style,
-                                                            const QString& OrderField) {
+std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, int ResultField, int DefaultField,
+                                                             int DefaultOperator, TPesquisaStyle Style,
+                                                             const QString& OrderField) {
     struct CloseQuery {
         Dataset* query;
         ~CloseQuery() {
@@ -56,8 +58,7 @@ std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL,
     DBGrid1->clearSelection();
     if (!executa(SQL, DefaultField, DefaultOperator, Style, OrderField)) return std::nullopt;
     QStringList values;
-    if (!Query->active() || Query->isEmpty() || ResultField < 1 || ResultField > Query->fieldCount())
-        return values;
+    if (!Query->active() || Query->isEmpty() || ResultField < 1 || ResultField > Query->fieldCount()) return values;
     QList<int> rows;
     for (const QModelIndex& index : DBGrid1->selectionModel()->selectedIndexes())
         if (!rows.contains(index.row())) rows << index.row();

@@ -15,9 +15,8 @@ public:
 
     // After OK, the texts of column `ResultField` (1-based) of the selected
     // rows in grid order; after Cancel, no list.
-    std::optional<QStringList> Open(const QString& SQL, int ResultField, int DefaultField,
-                                    int DefaultOperator, TPesquisaStyle Style,
-                                    const QString& OrderField = QString());
+    std::optional<QStringList> Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                    TPesquisaStyle Style, const QString& OrderField = QString());
 
     QToolButton* B_SelecionaTudo;  // "Selecionar &Tudo"
     void B_SelecionaTudoClick();

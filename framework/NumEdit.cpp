@@ -128,9 +128,8 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     // Keys that type nothing (moving the caret, Delete, Enter, Esc, Tab)
     // keep their usual meaning.
-    if (!backspace && (typed.isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Return ||
-                       key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab ||
-                       key == Qt::Key_Backtab)) {
+    if (!backspace && (typed.isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

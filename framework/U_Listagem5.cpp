@@ -15,8 +15,7 @@ LayoutListagem calculaLayoutListagem(const QList<ColunaGradeListagem>& colunas) 
     for (const ColunaGradeListagem& c : colunas) {
         // A new printable goes 10 units right of the rightmost one (the first at 1).
         int left = 1;
-        for (const ColunaListada& l : layout.colunas)
-            left = std::max(left, l.esquerda + l.coluna.largura + 10);
+        for (const ColunaListada& l : layout.colunas) left = std::max(left, l.esquerda + l.coluna.largura + 10);
         const int right = left + c.largura;
         if (right > TF_Relatorio_Default5::larguraUtil(layout.paisagem) && !layout.paisagem) {
             layout.paisagem = true;
@@ -61,8 +60,7 @@ void TF_Listagem5::CriaRelatorio(const QTableView* grid) {
 bool TF_Listagem5::imprimeCorpo(QPainter& painter, const QRectF& area, int) {
     painter.save();
     // Column header band: silver, bold titles.
-    painter.fillRect(QRectF(area.left(), area.top(), area.width(), AlturaTitulos),
-                     QColor(0xC0, 0xC0, 0xC0));
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), AlturaTitulos), QColor(0xC0, 0xC0, 0xC0));
     QFont bold = painter.font();
     bold.setPointSizeF(8);
     bold.setBold(true);
@@ -70,21 +68,17 @@ bool TF_Listagem5::imprimeCorpo(QPainter& painter, const QRectF& area, int) {
     normal.setBold(false);
     painter.setFont(bold);
     for (const ColunaListada& c : layout_.colunas) {
-        const Qt::Alignment align =
-            (c.coluna.numerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter.drawText(QRectF(c.esquerda, area.top(), c.coluna.largura, AlturaTitulos), align,
-                         c.coluna.titulo);
+        const Qt::Alignment align = (c.coluna.numerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        painter.drawText(QRectF(c.esquerda, area.top(), c.coluna.largura, AlturaTitulos), align, c.coluna.titulo);
     }
     painter.setFont(normal);
     double y = area.top() + AlturaTitulos;
     const int rows = model_ ? model_->rowCount() : 0;
     while (proximaLinha_ < rows && y + AlturaLinha <= area.bottom()) {
         for (const ColunaListada& c : layout_.colunas) {
-            const Qt::Alignment align =
-                (c.coluna.numerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            const Qt::Alignment align = (c.coluna.numerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             const QString text =
-                model_->data(model_->index(proximaLinha_, c.coluna.colunaModelo), Qt::DisplayRole)
-                    .toString();
+                model_->data(model_->index(proximaLinha_, c.coluna.colunaModelo), Qt::DisplayRole).toString();
             painter.drawText(QRectF(c.esquerda, y, c.coluna.largura, AlturaLinha), align, text);
         }
         y += AlturaLinha;

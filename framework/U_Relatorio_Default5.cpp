@@ -34,13 +34,9 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : QObject(parent) 
 
 TF_Relatorio_Default5::~TF_Relatorio_Default5() = default;
 
-int TF_Relatorio_Default5::larguraUtil(bool paisagem) {
-    return mmToUnits((paisagem ? 297.0 : 210.0) - 2 * MargemMm);
-}
+int TF_Relatorio_Default5::larguraUtil(bool paisagem) { return mmToUnits((paisagem ? 297.0 : 210.0) - 2 * MargemMm); }
 
-int TF_Relatorio_Default5::alturaUtil(bool paisagem) {
-    return mmToUnits((paisagem ? 210.0 : 297.0) - 2 * MargemMm);
-}
+int TF_Relatorio_Default5::alturaUtil(bool paisagem) { return mmToUnits((paisagem ? 210.0 : 297.0) - 2 * MargemMm); }
 
 void TF_Relatorio_Default5::carregaLogotipo() {
     if (!QRImage1Enabled || logoTried_) return;
@@ -56,8 +52,7 @@ void TF_Relatorio_Default5::carregaLogotipo() {
 void TF_Relatorio_Default5::imprime(QPrinter* printer) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setPageMargins(QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm),
-                            QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm), QPageLayout::Millimeter);
     emissao = QDateTime::currentDateTime();
     carregaLogotipo();
     iniciaImpressao();
@@ -67,8 +62,7 @@ void TF_Relatorio_Default5::imprime(QPrinter* printer) {
     const double scale = printer->resolution() / 96.0;
     painter.scale(scale, scale);
     const QRectF page(0, 0, larguraUtil(paisagem), alturaUtil(paisagem));
-    const QRectF body(0, AlturaCabecalho, page.width(),
-                      page.height() - AlturaCabecalho - AlturaRodape);
+    const QRectF body(0, AlturaCabecalho, page.width(), page.height() - AlturaCabecalho - AlturaRodape);
     // Header on the first page and footer on the last too; one page even
     // when there is nothing to list.
     for (int pagina = 1;; ++pagina) {
@@ -96,10 +90,8 @@ void TF_Relatorio_Default5::visualiza() {
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(tituloVisualizacao);
     dialog.setWindowState(Qt::WindowMaximized);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { guarded([&] { imprime(p); }); });
-    if (auto* w = dialog.findChild<QPrintPreviewWidget*>())
-        w->setZoomMode(QPrintPreviewWidget::FitInView);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { guarded([&] { imprime(p); }); });
+    if (auto* w = dialog.findChild<QPrintPreviewWidget*>()) w->setZoomMode(QPrintPreviewWidget::FitInView);
     Messages::exec(&dialog);
 }
 
@@ -111,8 +103,7 @@ void TF_Relatorio_Default5::imprimeCabecalho(QPainter& painter, const QRectF& pa
     f.setPointSizeF(14);
     f.setBold(true);
     painter.setFont(f);
-    painter.drawText(QRectF(160, 0, page.width() - 160, 50), Qt::AlignRight | Qt::AlignVCenter,
-                     QRLabel1);
+    painter.drawText(QRectF(160, 0, page.width() - 160, 50), Qt::AlignRight | Qt::AlignVCenter, QRLabel1);
     painter.drawLine(QPointF(0, 54), QPointF(page.width(), 54));
     painter.restore();
 }
@@ -133,10 +124,9 @@ void TF_Relatorio_Default5::imprimeRodape(QPainter& painter, const QRectF& page,
                      QStringLiteral("Emissão:"));
     painter.drawText(QRectF(XEmissaoValor + d, y, 140, h), Qt::AlignLeft | Qt::AlignVCenter,
                      emissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    painter.drawText(QRectF(XPaginaRotulo + d, y, 48, h), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Página:"));
-    painter.drawText(QRectF(XPaginaValor + d, y, LarguraPaginaValor, h),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::number(pagina));
+    painter.drawText(QRectF(XPaginaRotulo + d, y, 48, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Página:"));
+    painter.drawText(QRectF(XPaginaValor + d, y, LarguraPaginaValor, h), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(pagina));
     painter.restore();
 }
 

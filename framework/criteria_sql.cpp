@@ -16,11 +16,14 @@ bool isTextType(db::FieldType type) { return type == db::FieldType::Text; }
 QString textForm(const QString& column, db::FieldType type) {
     const QString q = quoteIdentifier(column);
     switch (type) {
-        case db::FieldType::Text: return q;
-        case db::FieldType::Date: return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(q);
+        case db::FieldType::Text:
+            return q;
+        case db::FieldType::Date:
+            return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(q);
         case db::FieldType::DateTime:
             return QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')").arg(q);
-        default: return q + QStringLiteral("::text");
+        default:
+            return q + QStringLiteral("::text");
     }
 }
 
@@ -62,21 +65,24 @@ QVariant typedValue(const QString& text, db::FieldType type) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return QString();
     switch (type) {
-        case db::FieldType::Integer: return number(t, true);
-        case db::FieldType::Float: return number(t, false);
+        case db::FieldType::Integer:
+            return number(t, true);
+        case db::FieldType::Float:
+            return number(t, false);
         case db::FieldType::Date: {
             const QDate d = parseDate(t);
             return d.isValid() ? QVariant(d) : QVariant(t);
         }
-        case db::FieldType::DateTime: return dateTime(t);
-        default: return t;
+        case db::FieldType::DateTime:
+            return dateTime(t);
+        default:
+            return t;
     }
 }
 
-QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql,
-                        const db::Params& params) {
-    const db::Result r = connection.exec(
-        QStringLiteral("SELECT * FROM (\n%1\n) colunas LIMIT 0").arg(selectSql), params);
+QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql, const db::Params& params) {
+    const db::Result r =
+        connection.exec(QStringLiteral("SELECT * FROM (\n%1\n) colunas LIMIT 0").arg(selectSql), params);
     QList<Column> columns;
     for (int i = 0; i < r.columnCount(); ++i) columns << Column{r.columnName(i), r.columnType(i)};
     return columns;

@@ -49,8 +49,7 @@ struct Column {
 };
 
 // The columns of a SELECT, asked of the server without fetching a row.
-QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql,
-                        const db::Params& params);
+QList<Column> columnsOf(const db::Connection& connection, const QString& selectSql, const db::Params& params);
 
 // The column named `name` without regard to case; nullptr when none.
 const Column* findColumn(const QList<Column>& columns, const QString& name);

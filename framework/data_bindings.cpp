@@ -189,8 +189,8 @@ void DataBindings::bindComboBox(QComboBox* combo, const QString& field, const QV
     applyReadOnly(b);
 }
 
-void DataBindings::bindLookupCombo(QComboBox* combo, const QString& field, Dataset* list,
-                                   const QString& keyField, const QString& listField) {
+void DataBindings::bindLookupCombo(QComboBox* combo, const QString& field, Dataset* list, const QString& keyField,
+                                   const QString& listField) {
     Binding& b = add(combo, kLookup, field);
     b.list = list;
     b.keyField = keyField;
@@ -295,9 +295,15 @@ void DataBindings::commit(QWidget* widget) {
     writer_ = widget;
     try {
         switch (b->kind) {
-            case kLine: f.setText(static_cast<QLineEdit*>(widget)->text()); break;
-            case kPlain: f.setText(static_cast<QPlainTextEdit*>(widget)->toPlainText()); break;
-            case kRich: f.setText(static_cast<QTextEdit*>(widget)->toPlainText()); break;
+            case kLine:
+                f.setText(static_cast<QLineEdit*>(widget)->text());
+                break;
+            case kPlain:
+                f.setText(static_cast<QPlainTextEdit*>(widget)->toPlainText());
+                break;
+            case kRich:
+                f.setText(static_cast<QTextEdit*>(widget)->toPlainText());
+                break;
             case kDate: {
                 const QDateTime d = static_cast<QDateTimeEdit*>(widget)->dateTime();
                 if (d == blankDate())
@@ -308,7 +314,8 @@ void DataBindings::commit(QWidget* widget) {
                     f.setValue(d);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     } catch (...) {
         writer_ = nullptr;
@@ -356,13 +363,21 @@ void DataBindings::read(Binding& b) {
     switch (b.kind) {
         case kLine: {
             auto* e = static_cast<QLineEdit*>(b.widget.data());
-            const QString text = !f ? QString() : e->hasFocus() && dataset_->editing() ? f->editText() : f->displayText();
+            const QString text = !f                                     ? QString()
+                                 : e->hasFocus() && dataset_->editing() ? f->editText()
+                                                                        : f->displayText();
             if (e->text() != text) e->setText(text);
             break;
         }
-        case kPlain: static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(f ? f->asString() : QString()); break;
-        case kRich: static_cast<QTextEdit*>(b.widget.data())->setPlainText(f ? f->asString() : QString()); break;
-        case kLabel: static_cast<QLabel*>(b.widget.data())->setText(f ? f->displayText() : QString()); break;
+        case kPlain:
+            static_cast<QPlainTextEdit*>(b.widget.data())->setPlainText(f ? f->asString() : QString());
+            break;
+        case kRich:
+            static_cast<QTextEdit*>(b.widget.data())->setPlainText(f ? f->asString() : QString());
+            break;
+        case kLabel:
+            static_cast<QLabel*>(b.widget.data())->setText(f ? f->displayText() : QString());
+            break;
         case kDate: {
             auto* e = static_cast<QDateTimeEdit*>(b.widget.data());
             if (!f || f->isNull())
@@ -409,7 +424,8 @@ void DataBindings::read(Binding& b) {
             c->setCurrentIndex(index);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     b.pending = false;
     reading_ = was;
@@ -422,8 +438,7 @@ void DataBindings::readAll() {
 
 void DataBindings::readField(Field* field) {
     for (auto& b : bindings_)
-        if (b->widget != writer_ && b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending)
-            read(*b);
+        if (b->widget != writer_ && b->field.compare(field->name(), Qt::CaseInsensitive) == 0 && !b->pending) read(*b);
 }
 
 void DataBindings::refresh() { readAll(); }
@@ -447,11 +462,22 @@ void DataBindings::applyReadOnly(Binding& b) {
         }
     };
     switch (b.kind) {
-        case kLine: setLocked(static_cast<QLineEdit*>(b.widget.data())); break;
-        case kPlain: setLocked(static_cast<QPlainTextEdit*>(b.widget.data())); break;
-        case kRich: setLocked(static_cast<QTextEdit*>(b.widget.data())); break;
-        case kDate: setLocked(static_cast<QDateTimeEdit*>(b.widget.data())); break;
-        case kCheck: case kRadio: case kCombo: case kLookup: {
+        case kLine:
+            setLocked(static_cast<QLineEdit*>(b.widget.data()));
+            break;
+        case kPlain:
+            setLocked(static_cast<QPlainTextEdit*>(b.widget.data()));
+            break;
+        case kRich:
+            setLocked(static_cast<QTextEdit*>(b.widget.data()));
+            break;
+        case kDate:
+            setLocked(static_cast<QDateTimeEdit*>(b.widget.data()));
+            break;
+        case kCheck:
+        case kRadio:
+        case kCombo:
+        case kLookup: {
             // no read-only state: such controls are disabled instead
             QList<QWidget*> targets{b.widget.data()};
             if (b.kind == kRadio && b.group)
@@ -466,7 +492,8 @@ void DataBindings::applyReadOnly(Binding& b) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -482,7 +509,8 @@ bool DataBindings::eventFilter(QObject* watched, QEvent* event) {
                     ok = false;
                     // the typed text does not fit the field: back into the editor
                     handleException(std::current_exception());
-                    QMetaObject::invokeMethod(w, [w] { w->setFocus(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        w, [w] { w->setFocus(); }, Qt::QueuedConnection);
                 }
             } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 const Field* f = fieldOf(w);

@@ -51,12 +51,11 @@ public:
     // matches no button unchecks them all.
     void bindRadioGroup(QButtonGroup* group, const QString& field, const QVariantList& values);
     // Fixed items: texts shown, values stored.
-    void bindComboBox(QComboBox* combo, const QString& field, const QVariantList& values,
-                      const QStringList& texts);
+    void bindComboBox(QComboBox* combo, const QString& field, const QVariantList& values, const QStringList& texts);
     // Items from another dataset (its visible rows): listField shown,
     // keyField stored. The list is re-read when that dataset reopens.
-    void bindLookupCombo(QComboBox* combo, const QString& field, Dataset* list,
-                         const QString& keyField, const QString& listField);
+    void bindLookupCombo(QComboBox* combo, const QString& field, Dataset* list, const QString& keyField,
+                         const QString& listField);
 
     void unbind(QWidget* widget);
     bool isBound(const QWidget* widget) const;
@@ -107,7 +106,7 @@ private:
 
     Dataset* dataset_;
     QPointer<QObject> datasetAlive_;  // the dataset, while it exists
-    int updateHook_ = 0;  // our handler of the dataset's onUpdateRecord
+    int updateHook_ = 0;              // our handler of the dataset's onUpdateRecord
     std::vector<std::unique_ptr<Binding>> bindings_;
     bool readOnly_ = false;
     bool reading_ = false;

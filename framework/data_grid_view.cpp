@@ -94,16 +94,14 @@ void DataGridView::setDatasetModel(DatasetModel* model) {
         if (column >= 0) header_->setSortIndicator(column, order);
     });
     connect(model_->dataset(), &Dataset::currentRowChanged, this, &DataGridView::followDataset);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { selectionToDataset(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionToDataset(); });
     applyColumns();
     followDataset(model_->dataset()->recNo());
 }
 
 void DataGridView::setMultiSelect(bool multiSelect) {
     multiSelect_ = multiSelect;
-    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
-                                 : QAbstractItemView::SingleSelection);
+    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     // the current row is not a marked row: marking starts empty
     if (selectionModel()) selectionModel()->clearSelection();
     if (model_) model_->dataset()->clearSelection();
@@ -145,13 +143,16 @@ void DataGridView::currentChanged(const QModelIndex& current, const QModelIndex&
     if (ds->recNo() != current.row()) {
         // the dataset refused to leave its row (a post was aborted)
         const int column = current.column();
-        QMetaObject::invokeMethod(this, [this, column] {
-            if (!model_) return;
-            syncing_ = true;
-            selectionModel()->setCurrentIndex(model_->index(model_->dataset()->recNo(), column),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            syncing_ = false;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, column] {
+                if (!model_) return;
+                syncing_ = true;
+                selectionModel()->setCurrentIndex(model_->index(model_->dataset()->recNo(), column),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                syncing_ = false;
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -20,14 +20,14 @@ using Values = QList<QVariant>;
 // One cached row. Rows fetched and never changed hold nothing but their
 // result row; changed ones hold their own values.
 struct Dataset::Row {
-    int src = -1;                      // row of the result, -1 when inserted here
+    int src = -1;  // row of the result, -1 when inserted here
     UpdateStatus status = UpdateStatus::Unmodified;
-    bool dead = false;                 // an insert cancelled, or purged after commit
-    bool fresh = false;                // being inserted, not posted yet
-    int changeSeq = 0;                 // order of the pending change
-    std::unique_ptr<Values> cur;       // own values (every slot)
-    std::unique_ptr<Values> base;      // committed values when they differ from the result
-    std::unique_ptr<Values> calc;      // calculated values, computed on first use
+    bool dead = false;             // an insert cancelled, or purged after commit
+    bool fresh = false;            // being inserted, not posted yet
+    int changeSeq = 0;             // order of the pending change
+    std::unique_ptr<Values> cur;   // own values (every slot)
+    std::unique_ptr<Values> base;  // committed values when they differ from the result
+    std::unique_ptr<Values> calc;  // calculated values, computed on first use
 };
 
 struct Dataset::Impl {
@@ -35,20 +35,20 @@ struct Dataset::Impl {
     QString alias = QStringLiteral("Data_Base");
     db::Params params;
     db::Result result;
-    std::vector<Row> rows;             // by row id
-    std::vector<int> all;              // display order, deleted rows included
-    std::vector<int> visible;          // display order of the visible rows
-    QHash<QString, int> byName;        // lower-case name -> field index
-    std::vector<int> slotColumn;       // slot -> result column (-1 client)
+    std::vector<Row> rows;        // by row id
+    std::vector<int> all;         // display order, deleted rows included
+    std::vector<int> visible;     // display order of the visible rows
+    QHash<QString, int> byName;   // lower-case name -> field index
+    std::vector<int> slotColumn;  // slot -> result column (-1 client)
     int slotCount = 0;
     int calcCount = 0;
     quint32 generation = 0;
     int changeCounter = 0;
     int pending = 0;
 
-    Values buffer;                     // edit buffer of the current row
+    Values buffer;  // edit buffer of the current row
     std::unique_ptr<Values> bufferCalc;
-    QSet<int> blobWritten;             // slots of bytea fields written in this edit
+    QSet<int> blobWritten;  // slots of bytea fields written in this edit
 
     // onCalcFields: the row being calculated (-2 the edit buffer) and its target
     bool calculating = false;
@@ -130,9 +130,7 @@ struct CalcScope {
 
 Dataset::Dataset(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>()) {}
 
-Dataset::Dataset(db::Database& database, QObject* parent) : Dataset(parent) {
-    d_->database = &database;
-}
+Dataset::Dataset(db::Database& database, QObject* parent) : Dataset(parent) { d_->database = &database; }
 
 Dataset::~Dataset() {
     if (d_->registeredOn) {
@@ -147,9 +145,7 @@ Dataset::~Dataset() {
 
 void Dataset::setDatabase(db::Database& database) { d_->database = &database; }
 
-db::Database& Dataset::database() const {
-    return d_->database ? *d_->database : db::Database::alias(d_->alias);
-}
+db::Database& Dataset::database() const { return d_->database ? *d_->database : db::Database::alias(d_->alias); }
 
 db::Connection& Dataset::connection() const { return database().connection(); }
 
@@ -461,8 +457,7 @@ void Dataset::setRecNo(int row) {
 
 namespace {
 void requireModifiable(const Dataset& ds) {
-    if (!ds.canModify())
-        fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
+    if (!ds.canModify()) fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura."));
 }
 }  // namespace
 
@@ -666,21 +661,17 @@ QVariant Dataset::activeValue(const Field& f) const {
 
 QVariant Dataset::activeOldValue(const Field& f) const {
     if (!active() || f.kind_ == FieldKind::Calculated) return QVariant();
-    const int id = d_->calculating && d_->calcRow >= 0 ? d_->calcRow
-                   : current_ >= 0                     ? d_->visible[current_]
-                                                       : -1;
+    const int id = d_->calculating && d_->calcRow >= 0 ? d_->calcRow : current_ >= 0 ? d_->visible[current_] : -1;
     if (id < 0) return QVariant();
     return d_->baseValue(d_->rows[id], f.slot_);
 }
 
 QVariant Dataset::valueAt(int row, int fieldIndex) const {
-    if (!active() || row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
-        return QVariant();
+    if (!active() || row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount()) return QVariant();
     const Field& f = *fields_[fieldIndex];
     const bool buffered = editing() && row == current_;
     const int id = d_->visible[row];
-    if (f.kind_ != FieldKind::Calculated)
-        return buffered ? d_->buffer[f.slot_] : d_->rowValue(d_->rows[id], f.slot_);
+    if (f.kind_ != FieldKind::Calculated) return buffered ? d_->buffer[f.slot_] : d_->rowValue(d_->rows[id], f.slot_);
     // calculated: computed once per row (per change of the edit buffer)
     std::unique_ptr<Values>& cache = buffered ? d_->bufferCalc : d_->rows[id].calc;
     if (!cache) {
@@ -693,9 +684,7 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const {
     return (*cache)[f.calcSlot_];
 }
 
-QVariant Dataset::valueAt(int row, const QString& fieldName) const {
-    return valueAt(row, field(fieldName).index());
-}
+QVariant Dataset::valueAt(int row, const QString& fieldName) const { return valueAt(row, field(fieldName).index()); }
 
 QString Dataset::displayTextAt(int row, int fieldIndex) const {
     if (fieldIndex < 0 || fieldIndex >= fieldCount()) return QString();
@@ -703,8 +692,7 @@ QString Dataset::displayTextAt(int row, int fieldIndex) const {
 }
 
 QVariant Dataset::oldValueAt(int row, int fieldIndex) const {
-    if (!active() || row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
-        return QVariant();
+    if (!active() || row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount()) return QVariant();
     const Field& f = *fields_[fieldIndex];
     if (f.kind_ == FieldKind::Calculated) return QVariant();
     return d_->baseValue(d_->rows[d_->visible[row]], f.slot_);
@@ -717,8 +705,7 @@ void Dataset::storeValue(Field& f, const QVariant& value) {
         (*d_->calcTarget)[f.calcSlot_] = value;
         return;
     }
-    if (!editing())
-        fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção."));
+    if (!editing()) fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção."));
     if (f.readOnly_ || f.kind_ == FieldKind::Calculated)
         fail(QStringLiteral("O campo '%1' não pode ser modificado.").arg(f.name()));
     QVariant& slot = d_->buffer[f.slot_];
@@ -826,8 +813,7 @@ bool Dataset::locate(const QString& keyFields, const QVariantList& values, int o
     return true;
 }
 
-QVariant Dataset::lookup(const QString& keyFields, const QVariantList& values,
-                         const QString& resultField) const {
+QVariant Dataset::lookup(const QString& keyFields, const QVariantList& values, const QString& resultField) const {
     const int row = findRow(keyFields, values);
     return row < 0 ? QVariant() : valueAt(row, field(resultField).index());
 }
@@ -887,8 +873,7 @@ void Dataset::applyUpdates() {
         const Row& r = d_->rows[id];
         if (!r.dead && r.status != UpdateStatus::Unmodified) ids.push_back(id);
     }
-    std::sort(ids.begin(), ids.end(),
-              [&](int a, int b) { return d_->rows[a].changeSeq < d_->rows[b].changeSeq; });
+    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return d_->rows[a].changeSeq < d_->rows[b].changeSeq; });
 
     // parameters of each statement, read once
     struct Statement {
@@ -951,7 +936,8 @@ void Dataset::commitUpdates() {
                 r.base.reset();
                 purged = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (purged)
@@ -982,7 +968,8 @@ void Dataset::cancelUpdates() {
                 r.dead = true;
                 r.cur.reset();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     d_->all.erase(std::remove_if(d_->all.begin(), d_->all.end(), [&](int id) { return d_->rows[id].dead; }),
@@ -990,8 +977,7 @@ void Dataset::cancelUpdates() {
     d_->rebuildVisible();
     d_->pending = 0;
     d_->changeCounter = 0;
-    selected_.erase(std::remove_if(selected_.begin(), selected_.end(),
-                                   [&](Bookmark b) { return rowOf(b) < 0; }),
+    selected_.erase(std::remove_if(selected_.begin(), selected_.end(), [&](Bookmark b) { return rowOf(b) < 0; }),
                     selected_.end());
     const int row = rowOf(mark);
     current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(oldRow, 0, recordCount() - 1);

@@ -136,8 +136,8 @@ public:
     bool eof() const { return eof_; }
     void first();
     void last();
-    void next();   // at the last row: eof() becomes true, no move
-    void prior();  // at the first row: bof() becomes true, no move
+    void next();               // at the last row: eof() becomes true, no move
+    void prior();              // at the first row: bof() becomes true, no move
     int moveBy(int distance);  // returns how far it moved
     void setRecNo(int row);    // row clamped to the rows there are
 
@@ -173,7 +173,7 @@ public:
     Bookmark bookmark() const;  // of the current row; 0 when none
     Bookmark bookmarkAt(int row) const;
     bool bookmarkValid(Bookmark bookmark) const;
-    int rowOf(Bookmark bookmark) const;  // -1 when not visible
+    int rowOf(Bookmark bookmark) const;    // -1 when not visible
     bool gotoBookmark(Bookmark bookmark);  // false when the row is gone
 
     // Moves to the first row whose key fields (";"-separated) equal the
@@ -183,12 +183,10 @@ public:
         return locate(keyField, QVariantList{value}, options);
     }
     // The same search without moving: the row, or -1.
-    int findRow(const QString& keyFields, const QVariantList& values, int options = 0,
-                int fromRow = 0) const;
+    int findRow(const QString& keyFields, const QVariantList& values, int options = 0, int fromRow = 0) const;
     // The value of `resultField` in the first row whose key fields equal the
     // values, without moving; null when none.
-    QVariant lookup(const QString& keyFields, const QVariantList& values,
-                    const QString& resultField) const;
+    QVariant lookup(const QString& keyFields, const QVariantList& values, const QString& resultField) const;
 
     // Rows marked by a multi-select grid, in the order they were marked.
     // Emptied by open and close; deleted rows leave it.

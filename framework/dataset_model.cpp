@@ -8,8 +8,7 @@
 
 namespace pp {
 
-DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
-    : QAbstractTableModel(parent), dataset_(dataset) {
+DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {
     connect(dataset_, &Dataset::aboutToReset, this, [this] {
         if (!resetting_) {
             resetting_ = true;
@@ -162,8 +161,7 @@ void DatasetModel::setColumnWidth(int column, int width) {
 }
 
 Field* DatasetModel::fieldAt(int column) const {
-    if (column < 0 || column >= fieldIndex_.size() || fieldIndex_[column] < 0 || !dataset_->active())
-        return nullptr;
+    if (column < 0 || column >= fieldIndex_.size() || fieldIndex_[column] < 0 || !dataset_->active()) return nullptr;
     return &dataset_->field(fieldIndex_[column]);
 }
 
@@ -200,8 +198,7 @@ QString DatasetModel::choiceText(int column, const QVariant& value) const {
     }
     if (!c.lookupDataset || !c.lookupDataset->active() || value.isNull()) return QString();
     const int row = c.lookupDataset->findRow(c.lookupKeyField, {value});
-    return row < 0 ? QString()
-                   : c.lookupDataset->displayTextAt(row, c.lookupDataset->field(c.lookupListField).index());
+    return row < 0 ? QString() : c.lookupDataset->displayTextAt(row, c.lookupDataset->field(c.lookupListField).index());
 }
 
 int DatasetModel::addBand(const QString& caption) {
@@ -236,9 +233,7 @@ void DatasetModel::clickTitle(int column) {
     if (column >= 0 && column < columnCount()) emit titleClicked(column);
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : dataset_->recordCount();
-}
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : dataset_->recordCount(); }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -255,10 +250,14 @@ QVariant DatasetModel::styleData(int row, int column, int role) const {
     if (rowStyle_) rowStyle_(ctx, style);
     if (cellStyle_) cellStyle_(ctx, style);
     switch (role) {
-        case Qt::ForegroundRole: return style.foreground ? QVariant(*style.foreground) : QVariant();
-        case Qt::BackgroundRole: return style.background ? QVariant(*style.background) : QVariant();
-        case Qt::FontRole: return style.font ? QVariant(*style.font) : QVariant();
-        default: return QVariant();
+        case Qt::ForegroundRole:
+            return style.foreground ? QVariant(*style.foreground) : QVariant();
+        case Qt::BackgroundRole:
+            return style.background ? QVariant(*style.background) : QVariant();
+        case Qt::FontRole:
+            return style.font ? QVariant(*style.font) : QVariant();
+        default:
+            return QVariant();
     }
 }
 
@@ -283,8 +282,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
                 if (f.isNumeric() || v.isNull()) return pp::editText(v);
                 return v;
             }
-            case RawValueRole: return fi < 0 ? QVariant() : dataset_->valueAt(row, fi);
-            case FieldNameRole: return c.field;
+            case RawValueRole:
+                return fi < 0 ? QVariant() : dataset_->valueAt(row, fi);
+            case FieldNameRole:
+                return c.field;
             case Qt::CheckStateRole: {
                 if (!c.checkBox || fi < 0) return QVariant();
                 const bool on = fieldvalues::keyEquals(dataset_->valueAt(row, fi), c.checkedValue, 0);
@@ -293,13 +294,14 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
             case Qt::TextAlignmentRole: {
                 if (c.alignment) return QVariant::fromValue(c.alignment);
                 if (c.checkBox) return QVariant::fromValue(Qt::AlignCenter);
-                return QVariant::fromValue(Qt::AlignVCenter |
-                                           (isNumericColumn(col) ? Qt::AlignRight : Qt::AlignLeft));
+                return QVariant::fromValue(Qt::AlignVCenter | (isNumericColumn(col) ? Qt::AlignRight : Qt::AlignLeft));
             }
             case Qt::ForegroundRole:
             case Qt::BackgroundRole:
-            case Qt::FontRole: return styleData(row, col, role);
-            default: return QVariant();
+            case Qt::FontRole:
+                return styleData(row, col, role);
+            default:
+                return QVariant();
         }
     } catch (...) {
         // a failing calculation or colour rule must not take the view down,
@@ -351,11 +353,16 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
             const Field* f = fieldAt(section);
             return f ? f->displayLabel() : c.field;
         }
-        case BandRole: return c.band;
-        case BandCaptionRole: return c.band >= 0 && c.band < bands_.size() ? bands_[c.band].caption : QString();
-        case ColumnWidthRole: return c.width;
-        case FieldNameRole: return c.field;
-        default: return QVariant();
+        case BandRole:
+            return c.band;
+        case BandCaptionRole:
+            return c.band >= 0 && c.band < bands_.size() ? bands_[c.band].caption : QString();
+        case ColumnWidthRole:
+            return c.width;
+        case FieldNameRole:
+            return c.field;
+        default:
+            return QVariant();
     }
 }
 
@@ -364,8 +371,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags fl = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     const GridColumn& c = columns_[index.column()];
     const Field* f = fieldAt(index.column());
-    const bool editable = f && !readOnly_ && !c.readOnly && !f->readOnly() &&
-                          f->kind() != FieldKind::Calculated && dataset_->canModify();
+    const bool editable =
+        f && !readOnly_ && !c.readOnly && !f->readOnly() && f->kind() != FieldKind::Calculated && dataset_->canModify();
     if (editable) fl |= c.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return fl;
 }

@@ -20,17 +20,17 @@ class Dataset;
 class Field;
 
 struct GridColumn {
-    QString field;               // the dataset's field (case-insensitive)
-    QString title;               // header text; empty: the field's display label
-    int width = 80;              // pixels
-    Qt::Alignment alignment;     // empty: right for numbers, left otherwise
-    bool readOnly = false;       // the cell cannot be edited
+    QString field;            // the dataset's field (case-insensitive)
+    QString title;            // header text; empty: the field's display label
+    int width = 80;           // pixels
+    Qt::Alignment alignment;  // empty: right for numbers, left otherwise
+    bool readOnly = false;    // the cell cannot be edited
     bool visible = true;
-    bool checkBox = false;       // shown and edited as a tick
-    QVariant checkedValue = 1;   // the field's value when ticked
-    QVariant uncheckedValue = 0; // ... and when not
-    bool postOnCheck = false;    // a tick is posted at once
-    int band = -1;               // index of the band above the column; -1 none
+    bool checkBox = false;        // shown and edited as a tick
+    QVariant checkedValue = 1;    // the field's value when ticked
+    QVariant uncheckedValue = 0;  // ... and when not
+    bool postOnCheck = false;     // a tick is posted at once
+    int band = -1;                // index of the band above the column; -1 none
     // A pick list: the cell shows pickTexts[i] for pickValues[i] and is
     // edited with a combo box.
     QVariantList pickValues;
@@ -52,9 +52,9 @@ struct GridBand {
 // What a colour/font callback is told about the cell being drawn.
 struct CellContext {
     int row = -1;
-    int column = -1;             // model column
-    bool current = false;        // the dataset's current row
-    bool selected = false;       // marked in the dataset's selectedRows()
+    int column = -1;        // model column
+    bool current = false;   // the dataset's current row
+    bool selected = false;  // marked in the dataset's selectedRows()
 };
 
 // What a callback may set; unset members keep the view's default.
@@ -129,8 +129,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:

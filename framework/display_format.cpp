@@ -93,8 +93,7 @@ QString formatNumber(double value, const QString& format) {
     if (!decPart.isEmpty()) out += decimalSeparator() + decPart;
     if (out.isEmpty()) out = QStringLiteral("0");
     // a value that rounds to zero is shown without its sign
-    const bool zero = !std::any_of(out.begin(), out.end(),
-                                   [](QChar c) { return c.isDigit() && c != u'0'; });
+    const bool zero = !std::any_of(out.begin(), out.end(), [](QChar c) { return c.isDigit() && c != u'0'; });
     if (value < 0 && !zero) out.prepend(u'-');
     return f.prefix + out + f.suffix;
 }
@@ -148,22 +147,34 @@ QString formatDateTime(const QDateTime& value, const QString& format) {
         while (i + run < n && upper[i + run] == c) ++run;
         QString piece;
         switch (c.unicode()) {
-            case 'D': piece = value.date().toString(QString(run >= 2 ? 2 : 1, u'd')); break;
-            case 'Y': piece = value.date().toString(run >= 4 ? QStringLiteral("yyyy") : QStringLiteral("yy")); break;
+            case 'D':
+                piece = value.date().toString(QString(run >= 2 ? 2 : 1, u'd'));
+                break;
+            case 'Y':
+                piece = value.date().toString(run >= 4 ? QStringLiteral("yyyy") : QStringLiteral("yy"));
+                break;
             case 'H':
                 piece = value.time().toString(run >= 2 ? QStringLiteral("HH") : QStringLiteral("H"));
                 afterHour = true;
                 break;
-            case 'N': piece = value.time().toString(run >= 2 ? QStringLiteral("mm") : QStringLiteral("m")); break;
+            case 'N':
+                piece = value.time().toString(run >= 2 ? QStringLiteral("mm") : QStringLiteral("m"));
+                break;
             case 'M':
                 if (afterHour)
                     piece = value.time().toString(run >= 2 ? QStringLiteral("mm") : QStringLiteral("m"));
                 else
                     piece = value.date().toString(run >= 2 ? QStringLiteral("MM") : QStringLiteral("M"));
                 break;
-            case 'S': piece = value.time().toString(run >= 2 ? QStringLiteral("ss") : QStringLiteral("s")); break;
-            case 'Z': piece = value.time().toString(QStringLiteral("zzz")); break;
-            default: piece = format.mid(i, run); break;
+            case 'S':
+                piece = value.time().toString(run >= 2 ? QStringLiteral("ss") : QStringLiteral("s"));
+                break;
+            case 'Z':
+                piece = value.time().toString(QStringLiteral("zzz"));
+                break;
+            default:
+                piece = format.mid(i, run);
+                break;
         }
         out += piece;
         i += run;
@@ -174,37 +185,51 @@ QString formatDateTime(const QDateTime& value, const QString& format) {
 QString formatValue(const QVariant& value, const QString& format) {
     if (!value.isValid() || value.isNull()) return QString();
     switch (value.metaType().id()) {
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::Float:
             return formatNumber(value.toDouble(), format);
-        case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt:
-        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
             if (format.isEmpty()) return QString::number(value.toLongLong());
             return formatNumber(value.toDouble(), format);
         case QMetaType::QDate:
             if (format.isEmpty()) return value.toDate().isValid() ? plainDate(value.toDate()) : QString();
             return formatDateTime(QDateTime(value.toDate(), QTime(0, 0)), format);
-        case QMetaType::QDateTime: return formatDateTime(value.toDateTime(), format);
+        case QMetaType::QDateTime:
+            return formatDateTime(value.toDateTime(), format);
         case QMetaType::QTime:
             return formatDateTime(QDateTime(QDate(2000, 1, 1), value.toTime()),
                                   format.isEmpty() ? QStringLiteral("hh:nn:ss") : format);
-        case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case QMetaType::QByteArray: return QStringLiteral("(BLOB)");
-        default: return value.toString();
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QByteArray:
+            return QStringLiteral("(BLOB)");
+        default:
+            return value.toString();
     }
 }
 
 QString editText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString();
     switch (value.metaType().id()) {
-        case QMetaType::Double: case QMetaType::Float: {
+        case QMetaType::Double:
+        case QMetaType::Float: {
             QString s = shortest(value.toDouble());
             s.replace(u'.', decimalSeparator());
             return s;
         }
-        case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        case QMetaType::QDateTime: return formatDateTime(value.toDateTime(), QString());
-        case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-        default: return formatValue(value, QString());
+        case QMetaType::QDate:
+            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime:
+            return formatDateTime(value.toDateTime(), QString());
+        case QMetaType::QTime:
+            return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        default:
+            return formatValue(value, QString());
     }
 }
 

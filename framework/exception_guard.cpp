@@ -25,9 +25,7 @@ void defaultHandling(std::exception_ptr error) {
 }
 }  // namespace
 
-void setApplicationExceptionHandler(ExceptionHandler handler) {
-    applicationHandler() = std::move(handler);
-}
+void setApplicationExceptionHandler(ExceptionHandler handler) { applicationHandler() = std::move(handler); }
 
 void handleException(std::exception_ptr error) {
     try {

@@ -13,9 +13,7 @@ namespace pp {
 Field::Field(Dataset* dataset, QString name, FieldKind kind, db::FieldType type)
     : dataset_(dataset), name_(std::move(name)), kind_(kind), type_(type) {}
 
-bool Field::isNumeric() const {
-    return type_ == db::FieldType::Integer || type_ == db::FieldType::Float;
-}
+bool Field::isNumeric() const { return type_ == db::FieldType::Integer || type_ == db::FieldType::Float; }
 
 // Screens showing the field redraw it (a format set in afterOpen shows at once).
 void Field::setDisplayFormat(const QString& format) {

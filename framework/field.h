@@ -36,7 +36,7 @@ public:
     int index() const { return index_; }  // position among the dataset's fields
     FieldKind kind() const { return kind_; }
     db::FieldType type() const { return type_; }
-    bool isNumeric() const;  // integer or float
+    bool isNumeric() const;               // integer or float
     int scale() const { return scale_; }  // decimals of numeric(p,s); -1 unknown
 
     // The caption grids and listings use; the field's name until set.

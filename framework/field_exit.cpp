@@ -64,15 +64,13 @@ const char* const FilterName = "pp_fieldExit";
 
 class FieldExit : public QObject {
 public:
-    FieldExit(QWidget* editor, ExitHandler handler)
-        : QObject(editor), handler_(std::move(handler)), editor_(editor) {
+    FieldExit(QWidget* editor, ExitHandler handler) : QObject(editor), handler_(std::move(handler)), editor_(editor) {
         setObjectName(QString::fromLatin1(FilterName));
         editor->installEventFilter(this);
     }
 
     static FieldExit* of(const QWidget* editor) {
-        return editor ? editor->findChild<FieldExit*>(QString::fromLatin1(FilterName),
-                                                      Qt::FindDirectChildrenOnly)
+        return editor ? editor->findChild<FieldExit*>(QString::fromLatin1(FilterName), Qt::FindDirectChildrenOnly)
                       : nullptr;
     }
 
@@ -158,8 +156,7 @@ void saiDoCampo(QWidget* form, bool devolveFoco) {
         bool& ok;
         ~Restore() {
             if (f) f->suspended = false;
-            if ((devolve || !ok) && w && w->isVisible() && w->isEnabled() &&
-                (w->focusPolicy() & Qt::ClickFocus))
+            if ((devolve || !ok) && w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
                 w->setFocus(Qt::OtherFocusReason);
         }
     } restore{focused, fe, devolveFoco, ok};

@@ -32,8 +32,8 @@ void ExecutaOnExit(QWidget* form);
 
 // For checks: shows the message and aborts silently. `campo`, when given,
 // receives the focus.
-[[noreturn]] void abortaCampo(const QString& text, const QString& caption = QString(),
-                              MsgIcon icon = MsgIcon::Warning, QWidget* campo = nullptr);
+[[noreturn]] void abortaCampo(const QString& text, const QString& caption = QString(), MsgIcon icon = MsgIcon::Warning,
+                              QWidget* campo = nullptr);
 
 // Takes the focus off every control of `form` as a user leaving the field
 // does: the pending text is written and the exit check runs once; a failure

@@ -17,11 +17,19 @@ bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 bool isNumber(const QVariant& v) {
     switch (v.metaType().id()) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Double: case QMetaType::Float:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -74,7 +82,8 @@ QVariant convert(const Field& field, const QVariant& value) {
             if (std::fabs(d) >= 9.2e18) invalid(field, value.toString());
             return QVariant(static_cast<long long>(std::llround(d)));
         }
-        case db::FieldType::Float: return QVariant(toNumber(field, value));
+        case db::FieldType::Float:
+            return QVariant(toNumber(field, value));
         case db::FieldType::Text: {
             if (value.metaType().id() == QMetaType::Double) return QVariant(plainText(value));
             return QVariant(value.toString());
@@ -88,8 +97,7 @@ QVariant convert(const Field& field, const QVariant& value) {
         }
         case db::FieldType::DateTime: {
             if (value.metaType().id() == QMetaType::QDateTime) return value;
-            if (value.metaType().id() == QMetaType::QDate)
-                return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+            if (value.metaType().id() == QMetaType::QDate) return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
             const QDateTime d = parseDateTime(value.toString());
             if (!d.isValid()) invalid(field, value.toString());
             return QVariant(d);
@@ -105,13 +113,15 @@ QVariant convert(const Field& field, const QVariant& value) {
         case db::FieldType::Boolean: {
             if (value.metaType().id() == QMetaType::QString) {
                 const QString s = value.toString().trimmed().toUpper();
-                return QVariant(s == QLatin1String("TRUE") || s == QLatin1String("T") ||
-                                s == QLatin1String("S") || s == QLatin1String("1"));
+                return QVariant(s == QLatin1String("TRUE") || s == QLatin1String("T") || s == QLatin1String("S") ||
+                                s == QLatin1String("1"));
             }
             return QVariant(value.toBool());
         }
-        case db::FieldType::Bytes: return QVariant(value.toByteArray());
-        default: return value;
+        case db::FieldType::Bytes:
+            return QVariant(value.toByteArray());
+        default:
+            return value;
     }
 }
 
@@ -128,14 +138,16 @@ QVariant parseText(const Field& field, const QString& text) {
             }
             return QVariant(d);
         }
-        default: return convert(field, QVariant(text));
+        default:
+            return convert(field, QVariant(text));
     }
 }
 
 QString plainText(const QVariant& value) {
     if (isNull(value)) return QString();
     switch (value.metaType().id()) {
-        case QMetaType::Double: case QMetaType::Float: {
+        case QMetaType::Double:
+        case QMetaType::Float: {
             QString s = QString::number(value.toDouble(), 'g', 15);
             if (s.contains(u'e')) {
                 s = QString::number(value.toDouble(), 'f', 15);
@@ -144,11 +156,16 @@ QString plainText(const QVariant& value) {
             }
             return s;
         }
-        case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-        case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        default: return value.toString();
+        case QMetaType::QDate:
+            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime:
+            return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        case QMetaType::QTime:
+            return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return value.toString();
     }
 }
 
@@ -165,7 +182,8 @@ bool keyEquals(const QVariant& fieldValue, const QVariant& key, int options) {
     const int ta = fieldValue.metaType().id(), tb = key.metaType().id();
     if ((ta == QMetaType::QDate || ta == QMetaType::QDateTime) &&
         (tb == QMetaType::QDate || tb == QMetaType::QDateTime)) {
-        const QDateTime a = ta == QMetaType::QDate ? QDateTime(fieldValue.toDate(), QTime(0, 0)) : fieldValue.toDateTime();
+        const QDateTime a =
+            ta == QMetaType::QDate ? QDateTime(fieldValue.toDate(), QTime(0, 0)) : fieldValue.toDateTime();
         const QDateTime b = tb == QMetaType::QDate ? QDateTime(key.toDate(), QTime(0, 0)) : key.toDateTime();
         return a == b;
     }

@@ -11,18 +11,15 @@ namespace pp::filtro {
 
 const QStringList& operators() {
     static const QStringList list{
-        QStringLiteral("CONTENDO"),   QStringLiteral("DENTRO"),     QStringLiteral("DIFERENTE"),
-        QStringLiteral("ENTRE"),      QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-        QStringLiteral("INICIADO"),   QStringLiteral("MAIOR"),      QStringLiteral("MAIOR IGUAL"),
-        QStringLiteral("MENOR"),      QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+        QStringLiteral("CONTENDO"),    QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"),   QStringLiteral("ENTRE"),
+        QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),  QStringLiteral("INICIADO"),    QStringLiteral("MAIOR"),
+        QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"),  QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
     return list;
 }
 
 QString FiltroSql::testSql() const {
     // The criteria stand in parentheses, so an "OU" cannot get round the guard.
-    return (text + QStringList{hasCriteria ? QStringLiteral("AND 1 = 0")
-                                           : QStringLiteral("WHERE 1 = 0")})
-        .join(u'\n');
+    return (text + QStringList{hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0")}).join(u'\n');
 }
 
 namespace {
@@ -50,8 +47,7 @@ public:
         if (field.type == db::FieldType::Date || field.type == db::FieldType::DateTime) {
             const QDate d = criteria::parseDate(v);
             if (!d.isValid()) throw AppError(kDataInvalida);
-            return bind(field.type == db::FieldType::Date ? QVariant(d)
-                                                           : QVariant(QDateTime(d, QTime(0, 0))));
+            return bind(field.type == db::FieldType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0))));
         }
         if (criteria::isTextType(field.type)) return bind(v);
         return bind(criteria::typedValue(v, field.type));
@@ -68,26 +64,21 @@ QString conditionOf(const Criterio& c, const CampoLista& field, Builder& b) {
     const QString op = c.operador.trimmed().toUpper();
     const QString v1 = c.valor1.trimmed();
     static const QHash<QString, QString> comparisons{
-        {QStringLiteral("IGUAL"), QStringLiteral("=")},
-        {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
-        {QStringLiteral("MAIOR"), QStringLiteral(">")},
-        {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
-        {QStringLiteral("MENOR"), QStringLiteral("<")},
-        {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")}};
+        {QStringLiteral("IGUAL"), QStringLiteral("=")}, {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
+        {QStringLiteral("MAIOR"), QStringLiteral(">")}, {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
+        {QStringLiteral("MENOR"), QStringLiteral("<")}, {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")}};
     if (comparisons.contains(op)) return column + u' ' + comparisons[op] + u' ' + b.typed(v1, field);
-    if (op == QLatin1String("INICIADO") || op == QLatin1String("FINALIZADO") ||
-        op == QLatin1String("CONTENDO")) {
+    if (op == QLatin1String("INICIADO") || op == QLatin1String("FINALIZADO") || op == QLatin1String("CONTENDO")) {
         QString pattern = v1;
         if (op != QLatin1String("FINALIZADO")) pattern += u'%';
         if (op != QLatin1String("INICIADO")) pattern.prepend(u'%');
         // Numbers and dates match on the text the list shows.
-        return criteria::textForm(field.name, field.type) + QStringLiteral(" LIKE ") +
-               b.bind(pattern) + QStringLiteral("::text");
+        return criteria::textForm(field.name, field.type) + QStringLiteral(" LIKE ") + b.bind(pattern) +
+               QStringLiteral("::text");
     }
     if (op == QLatin1String("ENTRE")) {
         const QString low = b.typed(v1, field);
-        return column + QStringLiteral(" BETWEEN ") + low + QStringLiteral(" AND ") +
-               b.typed(c.valor2, field);
+        return column + QStringLiteral(" BETWEEN ") + low + QStringLiteral(" AND ") + b.typed(c.valor2, field);
     }
     if (op == QLatin1String("DENTRO")) {
         QStringList items;
@@ -102,8 +93,7 @@ QString conditionOf(const Criterio& c, const CampoLista& field, Builder& b) {
 
 }  // namespace
 
-FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria,
-                      const QList<CampoLista>& fields) {
+FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria, const QList<CampoLista>& fields) {
     FiltroSql f;
     f.text = sql;
     const int order = lastMarker(f.text, kOrderMarker);
@@ -121,8 +111,9 @@ FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria,
         Builder b(f.values, i + 1);
         const QString condition = conditionOf(c, *field, b);
         QString connector;
-        if (i > 0) connector = c.conector.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR")
-                                                                                   : QStringLiteral("AND");
+        if (i > 0)
+            connector =
+                c.conector.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
         if (i == 0) f.text << kWhereMarker << QStringLiteral("WHERE (");
         f.text << connector + QStringLiteral("  ") + condition;
     }

@@ -28,9 +28,9 @@ struct Criterio {
 using CampoLista = criteria::Column;
 
 struct FiltroSql {
-    QStringList text;    // the list's SQL without its old filter, plus the new block
-    QStringList tail;    // the ordering lines, kept after the filter
-    db::Params values;   // the criteria's bound values
+    QStringList text;   // the list's SQL without its old filter, plus the new block
+    QStringList tail;   // the ordering lines, kept after the filter
+    db::Params values;  // the criteria's bound values
     bool hasCriteria = false;
 
     // The test: no row, but every name, operator and value checked.
@@ -38,8 +38,7 @@ struct FiltroSql {
     QStringList finalLines() const { return text + tail; }
 };
 
-inline const QString kDataInvalida =
-    QStringLiteral("Data Inválida!\nFormato válido : DD/MM/AAAA");
+inline const QString kDataInvalida = QStringLiteral("Data Inválida!\nFormato válido : DD/MM/AAAA");
 inline const QString kErroCriterio = QStringLiteral("Erro no Critério de Seleção!");
 
 // Builds the filtered statement. Field names are taken only from `fields`
@@ -47,7 +46,6 @@ inline const QString kErroCriterio = QStringLiteral("Erro no Critério de Seleç
 // quoted; every value is bound. Throws AppError
 // with kDataInvalida for a date that does not parse, and with kErroCriterio
 // for a field or operator that is not offered.
-FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria,
-                      const QList<CampoLista>& fields);
+FiltroSql buildFiltro(const QStringList& sql, const QList<Criterio>& criteria, const QList<CampoLista>& fields);
 
 }  // namespace pp::filtro

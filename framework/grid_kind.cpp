@@ -8,9 +8,7 @@ namespace {
 const char* const KindProperty = "pp_gridKindPlain";
 }
 
-void setGridKind(QAbstractItemView* view, GridKind kind) {
-    view->setProperty(KindProperty, kind == GridKind::Plain);
-}
+void setGridKind(QAbstractItemView* view, GridKind kind) { view->setProperty(KindProperty, kind == GridKind::Plain); }
 
 GridKind gridKind(const QAbstractItemView* view) {
     return view->property(KindProperty).toBool() ? GridKind::Plain : GridKind::Toolkit;

@@ -17,8 +17,8 @@ class Messages {
 public:
     virtual ~Messages();
 
-    virtual MsgResult show(const QString& text, const QString& caption, MsgIcon icon,
-                           MsgButtons buttons, QWidget* parent) = 0;
+    virtual MsgResult show(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
+                           QWidget* parent) = 0;
     // Shows a dialog modally and returns its result code (QDialog::Accepted...).
     virtual int execDialog(QDialog* dialog) = 0;
     // Save dialog: the chosen path, empty when cancelled. The default suffix

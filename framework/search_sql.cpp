@@ -6,25 +6,22 @@
 namespace pp::search {
 
 const QStringList& operators() {
-    static const QStringList list{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                  QStringLiteral("Contendo"), QStringLiteral("="),
-                                  QStringLiteral("<"),        QStringLiteral("<="),
-                                  QStringLiteral(">"),        QStringLiteral(">="),
-                                  QStringLiteral("<>")};
+    static const QStringList list{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                                  QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+                                  QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
     return list;
 }
 
 QStringList openLines(const QString& sql, const QString& orderField) {
     // PostgreSQL wants an alias on a sub-select in FROM.
-    QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"),
-                      kWhereMarker, kOrderMarker};
+    QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"), kWhereMarker, kOrderMarker};
     const QString order = orderField.trimmed();
     if (!order.isEmpty()) lines << QStringLiteral("ORDER BY ") + criteria::quoteIdentifier(order);
     return lines;
 }
 
-WordCondition wordCondition(const QString& column, db::FieldType type, int operatorIndex,
-                            CaseMode mode, const QString& typed) {
+WordCondition wordCondition(const QString& column, db::FieldType type, int operatorIndex, CaseMode mode,
+                            const QString& typed) {
     const QString v = typed.trimmed();
     const QString op = operators().value(operatorIndex, QStringLiteral("="));
     const bool like = operatorIndex >= 0 && operatorIndex <= 2;

@@ -23,16 +23,16 @@ const QStringList& operators();
 QStringList openLines(const QString& sql, const QString& orderField);
 
 struct WordCondition {
-    QString line;   // "WHERE ..." with :pesquisa_valor
-    QVariant value; // bound to :pesquisa_valor
+    QString line;    // "WHERE ..." with :pesquisa_valor
+    QVariant value;  // bound to :pesquisa_valor
 };
 
 // The condition of a word search on one column. Text columns take the case
 // function on both sides; other columns compare as their own type, and only
 // their text form takes LIKE and the case function. `operatorIndex` is
 // 0-based in operators().
-WordCondition wordCondition(const QString& column, db::FieldType type, int operatorIndex,
-                            CaseMode mode, const QString& typed);
+WordCondition wordCondition(const QString& column, db::FieldType type, int operatorIndex, CaseMode mode,
+                            const QString& typed);
 
 // Drops the previous condition (from the WHERE marker to the ORDER BY
 // marker) and puts the marker and `line` back in its place.

@@ -12,8 +12,7 @@ class Dataset;
 
 // The SQL lines with the ordering replaced by `campo` (quoted as an
 // identifier) and `direcao` ("", "ASC" or "DESC").
-QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo,
-                           const QString& direcao = QString());
+QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo, const QString& direcao = QString());
 
 // The name the server knows a dataset field's column by.
 QString nomeNoServidor(const QString& campo);

@@ -43,9 +43,12 @@ QString firstKeyword(const QString& statement) {
 
 QString kindName(UpdateKind kind) {
     switch (kind) {
-        case UpdateKind::Insert: return QStringLiteral("inclusão");
-        case UpdateKind::Delete: return QStringLiteral("exclusão");
-        default: return QStringLiteral("alteração");
+        case UpdateKind::Insert:
+            return QStringLiteral("inclusão");
+        case UpdateKind::Delete:
+            return QStringLiteral("exclusão");
+        default:
+            return QStringLiteral("alteração");
     }
 }
 }  // namespace
@@ -55,17 +58,26 @@ UpdateSql::~UpdateSql() = default;
 
 const QString& UpdateSql::sql(UpdateKind kind) const {
     switch (kind) {
-        case UpdateKind::Insert: return insertSql_;
-        case UpdateKind::Delete: return deleteSql_;
-        default: return modifySql_;
+        case UpdateKind::Insert:
+            return insertSql_;
+        case UpdateKind::Delete:
+            return deleteSql_;
+        default:
+            return modifySql_;
     }
 }
 
 void UpdateSql::setSql(UpdateKind kind, const QString& sql) {
     switch (kind) {
-        case UpdateKind::Insert: insertSql_ = sql; break;
-        case UpdateKind::Delete: deleteSql_ = sql; break;
-        default: modifySql_ = sql; break;
+        case UpdateKind::Insert:
+            insertSql_ = sql;
+            break;
+        case UpdateKind::Delete:
+            deleteSql_ = sql;
+            break;
+        default:
+            modifySql_ = sql;
+            break;
     }
 }
 

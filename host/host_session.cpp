@@ -46,8 +46,8 @@ bool HostSession::open(const HostSettings& s) {
     const QByteArray h = host.toUtf8(), p = port.toUtf8(), d = db.toUtf8(), u = s.user.toUtf8(),
                      pw = s.password.toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "password", "application_name", nullptr};
-    const char* values[] = {h.constData(), p.constData(), d.constData(), u.constData(),
-                            pw.constData(), "erp-host", nullptr};
+    const char* values[] = {h.constData(),  p.constData(), d.constData(), u.constData(),
+                            pw.constData(), "erp-host",    nullptr};
     conn_ = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn_) != CONNECTION_OK) {
         error_ = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
@@ -67,21 +67,21 @@ bool HostSession::open(const HostSettings& s) {
 
 bool HostSession::beginHandOver(const HostSettings& s) {
     if (!exec("BEGIN")) return false;
-    const QByteArray language = QByteArray::number(s.language), server = s.server.toUtf8(),
-                     user = s.user.toUtf8(), password = s.password.toUtf8(),
-                     company = QByteArray::number(s.company);
+    const QByteArray language = QByteArray::number(s.language), server = s.server.toUtf8(), user = s.user.toUtf8(),
+                     password = s.password.toUtf8(), company = QByteArray::number(s.company);
     const struct {
         const char* name;
         const QByteArray& value;
-    } rows[] = {{"*BDE*LANGUAGE", language},       {"*BDE*SERVER NAME", server},
-                {"*BDE*USER NAME", user},          {"*BDE*PASSWORD", password},
+    } rows[] = {{"*BDE*LANGUAGE", language},
+                {"*BDE*SERVER NAME", server},
+                {"*BDE*USER NAME", user},
+                {"*BDE*PASSWORD", password},
                 {"*BDE*DEFAULT COMPANY", company}};
     int order = 1;
     for (const auto& row : rows) {
         const QByteArray n = QByteArray::number(order++);
         const char* args[] = {row.name, row.value.constData(), n.constData()};
-        if (!exec("INSERT INTO norda.norda_session (name, c_value, n_value) VALUES ($1, $2, $3::numeric)",
-                  3, args))
+        if (!exec("INSERT INTO norda.norda_session (name, c_value, n_value) VALUES ($1, $2, $3::numeric)", 3, args))
             return false;
     }
     return true;

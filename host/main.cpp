@@ -35,12 +35,18 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in host ERP for the production scheduling module"));
     parser.addHelpOption();
-    const QCommandLineOption settingsOption(QStringLiteral("settings"), QStringLiteral("INI file with the [database] connection"), QStringLiteral("file"));
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("plug-in library to load"), QStringLiteral("path"), QStringLiteral(PP_PLUGIN_PATH));
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"), QStringLiteral("INI file with the [database] connection"), QStringLiteral("file"));
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("plug-in library to load"),
+                                          QStringLiteral("path"), QStringLiteral(PP_PLUGIN_PATH));
     const QCommandLineOption openOption(QStringLiteral("open"), QStringLiteral("open the module at start"));
     const QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("open the module modally"));
-    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("session language: 1 Portuguese, 2 Spanish, 3 English"), QStringLiteral("n"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("render the module's window to a PNG and exit"), QStringLiteral("file"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("session language: 1 Portuguese, 2 Spanish, 3 English"),
+                                            QStringLiteral("n"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                              QStringLiteral("render the module's window to a PNG and exit"),
+                                              QStringLiteral("file"));
     parser.addOptions({settingsOption, pluginOption, openOption, modalOption, languageOption, screenshotOption});
     parser.process(app);
 
@@ -85,7 +91,8 @@ int main(int argc, char** argv) {
     main.setWindowTitle(QStringLiteral("ERP — %1").arg(settings.user));
     QMenu* producao = main.menuBar()->addMenu(QStringLiteral("&Produção"));
     QAction* open = producao->addAction(QStringLiteral("Programação de Produção"));
-    QObject::connect(open, &QAction::triggered, &main, [&] { plugin.Ex_F_ProgramacaoOrdemProducao(nullptr, modal ? 1 : 0); });
+    QObject::connect(open, &QAction::triggered, &main,
+                     [&] { plugin.Ex_F_ProgramacaoOrdemProducao(nullptr, modal ? 1 : 0); });
     main.setCentralWidget(new QLabel(QStringLiteral("  Produção > Programação de Produção abre o módulo."), &main));
     main.resize(640, 160);
     main.show();

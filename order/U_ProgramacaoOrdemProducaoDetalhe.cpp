@@ -44,9 +44,7 @@ namespace pp {
 
 namespace {
 
-QString trO(const char* text) {
-    return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text);
-}
+QString trO(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
@@ -78,8 +76,7 @@ QLineEdit* edita(QWidget* parent, const char* nome, int largura) {
 
 // ---------------------------------------------------------------- creation
 
-TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* parent)
-    : TF_DetailGrid5(parent) {
+TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
     setWindowTitle(trO("Detalhes Programação de Produção"));
 
@@ -108,13 +105,10 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
     }
     connect(b_linha, &QToolButton::clicked, this, guard([this] { b_linhaClick(); }));
     connect(b_familia, &QToolButton::clicked, this, guard([this] { b_familiaClick(); }));
-    connect(b_pesquisarecepcao, &QToolButton::clicked, this,
-            guard([this] { b_pesquisarecepcaoClick(); }));
-    connect(btnEntidadeTerceira, &QToolButton::clicked, this,
-            guard([this] { btnEntidadeTerceiraClick(); }));
+    connect(b_pesquisarecepcao, &QToolButton::clicked, this, guard([this] { b_pesquisarecepcaoClick(); }));
+    connect(btnEntidadeTerceira, &QToolButton::clicked, this, guard([this] { btnEntidadeTerceiraClick(); }));
     for (int i = 0; i < 4; ++i)
-        connect(chkTurno[i], &QCheckBox::clicked, this,
-                [this, i](bool) { guarded([&] { chkTurnoClick(i + 1); }); });
+        connect(chkTurno[i], &QCheckBox::clicked, this, [this, i](bool) { guarded([&] { chkTurnoClick(i + 1); }); });
     connect(DBCheckBoxObrigatorioLoteAbate, &QCheckBox::clicked, this,
             [this](bool) { guarded([this] { DBCheckBoxObrigatorioLoteAbateClick(); }); });
     connect(operacoes, &QButtonGroup::idClicked, this, [this](int id) {
@@ -371,8 +365,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {
     b_encerrarOpTendal = criaBotao(QStringLiteral("b_encerrarOpTendal"), trO("Encerrar Produção"),
                                    trO("Encerrar a produção"), 8, st->standardIcon(QStyle::SP_MediaStop));
     B_LiberarProgramacao = criaBotao(QStringLiteral("B_LiberarProgramacao"), trO("&Liberar OP"),
-                                     trO("Liberar a OP para a Produção"), 9,
-                                     st->standardIcon(QStyle::SP_ArrowForward));
+                                     trO("Liberar a OP para a Produção"), 9, st->standardIcon(QStyle::SP_ArrowForward));
     organizaToolbar();
 }
 
@@ -409,9 +402,7 @@ TF_ProgramacaoOrdemProducao* TF_ProgramacaoOrdemProducaoDetalhe::lista() const {
     return qobject_cast<TF_ProgramacaoOrdemProducao*>(parent());
 }
 
-bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoEditando() const {
-    return MainTable && MainTable->editing();
-}
+bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoEditando() const { return MainTable && MainTable->editing(); }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoInserindo() const {
     return MainTable && MainTable->state() == DatasetState::Insert;
@@ -429,8 +420,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setaValor(const QString& campo, const Q
     f.setValue(valor);
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::abreQuery(Dataset* q,
-                                                   const QList<QPair<QString, QVariant>>& params) {
+void TF_ProgramacaoOrdemProducaoDetalhe::abreQuery(Dataset* q, const QList<QPair<QString, QVariant>>& params) {
     q->close();
     for (const auto& [nome, valor] : params) q->setParam(nome, valor);
     q->open();
@@ -444,15 +434,24 @@ void TF_ProgramacaoOrdemProducaoDetalhe::abreLinha() {
 
 QWidget* TF_ProgramacaoOrdemProducaoDetalhe::pagina(ordem::Aba aba) const {
     switch (aba) {
-        case ordem::Aba::MixCorte: return TabMixCorte;
-        case ordem::Aba::ItensProduzir: return TabItensProduzir;
-        case ordem::Aba::MateriaPrima: return TabMateriaPrima;
-        case ordem::Aba::EscalaAbate: return TabEscalaAbate;
-        case ordem::Aba::Insumos: return tbInsumos;
-        case ordem::Aba::InsumosConjunto: return tbOutrosInsumosConjunto;
-        case ordem::Aba::Fechamento: return tbFechamento;
-        case ordem::Aba::BeneficiamentoEx: return tb_BeneficiamentoEx;
-        case ordem::Aba::Sobra: return TabSobra;
+        case ordem::Aba::MixCorte:
+            return TabMixCorte;
+        case ordem::Aba::ItensProduzir:
+            return TabItensProduzir;
+        case ordem::Aba::MateriaPrima:
+            return TabMateriaPrima;
+        case ordem::Aba::EscalaAbate:
+            return TabEscalaAbate;
+        case ordem::Aba::Insumos:
+            return tbInsumos;
+        case ordem::Aba::InsumosConjunto:
+            return tbOutrosInsumosConjunto;
+        case ordem::Aba::Fechamento:
+            return tbFechamento;
+        case ordem::Aba::BeneficiamentoEx:
+            return tb_BeneficiamentoEx;
+        case ordem::Aba::Sobra:
+            return TabSobra;
     }
     return nullptr;
 }
@@ -525,21 +524,19 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     cxDBRadioGroup1Exit();  // tabs, captions and the situation of a new order
     if (pnlEncerramentoInsumos->isVisibleTo(this))
         abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
-    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem},
-                          {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
     abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     aplicaCorSituacao();
     aplicaLiberacao();
 
-    const bool certificado = !Q_Parametros->isEmpty() &&
-                             inteiro(Q_Parametros->value(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))) == 1;
+    const bool certificado =
+        !Q_Parametros->isEmpty() && inteiro(Q_Parametros->value(QStringLiteral("CERTIFICADO_RECEPCAO_ETIQUETA"))) == 1;
     pnlRecepcao->setVisible(certificado);
 
     abreQuery(Q_MixCorte, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     abreQuery(Q_Status, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     auto mostra = [this](QLabel* l, const char* campo) {
-        l->setText(Q_Status->isEmpty() ? QString()
-                                       : Q_Status->field(QString::fromLatin1(campo)).displayText());
+        l->setText(Q_Status->isEmpty() ? QString() : Q_Status->field(QString::fromLatin1(campo)).displayText());
     };
     mostra(dbtEncerramento, "DATA_ENCERRAMENTO");
     mostra(dbtFechamento, "DATA_FECHAMENTO");
@@ -554,10 +551,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::reconstroiOperacoes() {
     }
     QStringList oferecidas;
     if (!Q_Linha->isEmpty())
-        oferecidas = ordem::operacoesOferecidas(
-            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_PRODUCAO"))) == 1,
-            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_REPROCESSO"))) == 1,
-            inteiro(Q_Linha->value(QStringLiteral("OPERACAO_RECLASSIFICACAO"))) == 1);
+        oferecidas =
+            ordem::operacoesOferecidas(inteiro(Q_Linha->value(QStringLiteral("OPERACAO_PRODUCAO"))) == 1,
+                                       inteiro(Q_Linha->value(QStringLiteral("OPERACAO_REPROCESSO"))) == 1,
+                                       inteiro(Q_Linha->value(QStringLiteral("OPERACAO_RECLASSIFICACAO"))) == 1);
     int id = 0;
     for (const QString& op : oferecidas) {
         auto* b = new QRadioButton(ordem::textoOperacao(op), cxDBRadioGroup1);
@@ -577,8 +574,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::reconstroiOperacoes() {
 void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     ordem::EntradaAbas e;
     const bool temLinha = Q_Linha->active() && !Q_Linha->isEmpty();
-    e.tipoProcessoLinha = temLinha ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
-                                   : texto(QStringLiteral("TIPO_PROCESSO"));
+    e.tipoProcessoLinha =
+        temLinha ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString() : texto(QStringLiteral("TIPO_PROCESSO"));
     e.origem = texto(QStringLiteral("ORIGEM"));
     e.operacao = texto(QStringLiteral("OPERACAO"));
     e.versaoControleEstoque = v_versao_controle_estoque;
@@ -610,8 +607,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     lblPrioridade->setVisible(l.prioridadeVisivel);
     if (!l.operacaoHabilitada) cxDBRadioGroup1->setEnabled(false);
     bloqueioMixCorte_ = l.bloqueioMixCorte;
-    gbMateriaPrimaManual->setVisible(ordem::materiaPrimaManualVisivel(
-        v_versao_controle_estoque, vFormaEntradaPadrao.toString()));
+    gbMateriaPrimaManual->setVisible(
+        ordem::materiaPrimaManualVisivel(v_versao_controle_estoque, vFormaEntradaPadrao.toString()));
 
     // The raw material grid's product columns.
     const bool exigeProduto = !Q_Parametros->isEmpty() && Q_Parametros->active() &&
@@ -623,8 +620,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     }
 
     // Inputs: closure panels and the traced column.
-    const bool porEncerramento = temLinha &&
-                                 inteiro(Q_Linha->value(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) == 1;
+    const bool porEncerramento =
+        temLinha && inteiro(Q_Linha->value(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) == 1;
     pnlEncerramentoInsumos->setVisible(porEncerramento);
     pnlEncerramentoInsumosConjunta->setVisible(porEncerramento);
     const bool brc = Q_ParametroMateriais->active() && !Q_ParametroMateriais->isEmpty() &&
@@ -632,8 +629,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     const int rastreado = cxGridInsumosDBTableView1->columnOf(QStringLiteral("INSUMO_RASTREADO"));
     if (rastreado >= 0)
         cxGridInsumosDBTableView1->setColumnVisible(
-            rastreado, brc && (l.visiveis.contains(ordem::Aba::Insumos) ||
-                               l.visiveis.contains(ordem::Aba::InsumosConjunto)));
+            rastreado,
+            brc && (l.visiveis.contains(ordem::Aba::Insumos) || l.visiveis.contains(ordem::Aba::InsumosConjunto)));
     aplicaEscala();
     regraLoteAbate();
 }
@@ -702,14 +699,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
     QWidget* atual = PageControl1->currentWidget();
     const QVariant ordem = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
     if (atual == tbFechamento) abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
-    abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem},
-                               {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
+    abreQuery(Q_MateriaPrima,
+              {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
     const bool insumos = atual == tbInsumos || atual == tbOutrosInsumosConjunto;
     if (insumos && pnlEncerramentoInsumos->isVisibleTo(this))
         abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     if (insumos)
-        abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem},
-                              {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+        abreQuery(Q_Insumos,
+                  {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
 }
 
 // ---------------------------------------------------------------- state
@@ -772,8 +769,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaCorSituacao() {
 void TF_ProgramacaoOrdemProducaoDetalhe::aplicaLiberacao() {
     const bool liberado = inteiro(MainTable->value(QStringLiteral("LIBERADO"))) != 0;
     B_LiberarProgramacao->setText(liberado ? trO("&Desfazer Liberação") : trO("&Liberar OP"));
-    B_LiberarProgramacao->setToolTip(liberado ? trO("Voltar OP para Digitação")
-                                              : trO("Liberar a OP para a Produção"));
+    B_LiberarProgramacao->setToolTip(liberado ? trO("Voltar OP para Digitação") : trO("Liberar a OP para a Produção"));
 }
 
 // ---------------------------------------------------------------- header exits
@@ -784,19 +780,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit() {
     if (linha.isNull()) return;
     if (vid_linha_producao.isNull()) vid_linha_producao = linha;
     db::Connection& con = MainTable->connection();
-    const db::Result r = con.exec(S(ordem_form_sql::LinhaDoUsuario),
-                                  {{QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
+    const db::Result r = con.exec(S(ordem_form_sql::LinhaDoUsuario), {{QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
     if (r.rowCount() == 0 || inteiro(r.value(0, QStringLiteral("ativa"))) != 1) {
-        const QString msg = r.rowCount() > 0 ? trO("Linha desativada!")
-                                             : trO("Linha não Cadastrada no  Sistema!");
+        const QString msg = r.rowCount() > 0 ? trO("Linha desativada!") : trO("Linha não Cadastrada no  Sistema!");
         MainTable->setValue(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
         MainTable->setValue(QStringLiteral("DESCRICAO_LINHA"), QVariant());
         abortaCampo(msg, trO("Atenção"), MsgIcon::Warning, DBEdit6);
     }
-    for (const char* c : {"descricao_linha", "tipo_processo", "codigo_empresa_linha", "PESAGEM",
-                          "CODIGO_ALMOXARIFADO_INSUMO", "CODIGO_OBJETO_CUSTO", "FORMA_ENTRADA_PADRAO",
-                          "DATA_PRODUCAO_IGUAL_PROGRAM", "VALIDA_DATA_ENCERRAMENTO_OP",
-                          "PRODUCAO_CONJUNTA", "OBRIGA_ORDEM_RECEBIMENTO_OP"}) {
+    for (const char* c :
+         {"descricao_linha", "tipo_processo", "codigo_empresa_linha", "PESAGEM", "CODIGO_ALMOXARIFADO_INSUMO",
+          "CODIGO_OBJETO_CUSTO", "FORMA_ENTRADA_PADRAO", "DATA_PRODUCAO_IGUAL_PROGRAM", "VALIDA_DATA_ENCERRAMENTO_OP",
+          "PRODUCAO_CONJUNTA", "OBRIGA_ORDEM_RECEBIMENTO_OP"}) {
         const QString campo = QString::fromLatin1(c);
         setaValor(campo, r.value(0, campo.toLower()));
     }
@@ -804,8 +798,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit() {
     setaValor(QStringLiteral("ORIGEM"), origemPorTipoProcesso(texto(QStringLiteral("TIPO_PROCESSO"))));
     abreLinha();
     if (linha != vid_linha_producao) {
-        const db::Result p = con.exec(S(lista_ordens_sql::ProximaPrioridade),
-                                      {{QStringLiteral("id_linha_producao"), linha}});
+        const db::Result p =
+            con.exec(S(lista_ordens_sql::ProximaPrioridade), {{QStringLiteral("id_linha_producao"), linha}});
         setaValor(QStringLiteral("PRIORIDADE"), inteiro(p.value(0, 0)) + 1);
         vid_linha_producao = linha;
     }
@@ -818,13 +812,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
     if (codigo.isNull()) return;
     const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
     const bool porTipo = tipo == QLatin1String("D") || tipo == QLatin1String("M");
-    const db::Result r = MainTable->connection().exec(
-        S(ordem_form_sql::FamiliaPorCodigo),
-        {{QStringLiteral("CODIGO_FAMILIA"), codigo},
-         {QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}});
+    const db::Result r =
+        MainTable->connection().exec(S(ordem_form_sql::FamiliaPorCodigo),
+                                     {{QStringLiteral("CODIGO_FAMILIA"), codigo},
+                                      {QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}});
     if (r.rowCount() == 0) {
-        for (const char* c : {"descricao_familia", "peso_medio", "rendimento_total", "ID_FAMILIA",
-                              "codigo_familia"})
+        for (const char* c : {"descricao_familia", "peso_medio", "rendimento_total", "ID_FAMILIA", "codigo_familia"})
             MainTable->setValue(QString::fromLatin1(c), QVariant());
         abortaCampo(trO("Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao "
                         "tipo de processo da linha de produção!"),
@@ -833,17 +826,15 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
     if (inteiro(r.value(0, QStringLiteral("ativo"))) == 0) {
         MainTable->setValue(QStringLiteral("codigo_familia"), QVariant());
         MainTable->setValue(QStringLiteral("descricao_familia"), QVariant());
-        abortaCampo(trO("Atenção! Família Rendimento Inativa no sistema!"), QString(), MsgIcon::Warning,
-                    DBEdit1);
+        abortaCampo(trO("Atenção! Família Rendimento Inativa no sistema!"), QString(), MsgIcon::Warning, DBEdit1);
     }
     setaValor(QStringLiteral("descricao_familia"), r.value(0, QStringLiteral("descricao")));
     setaValor(QStringLiteral("peso_medio"), r.value(0, QStringLiteral("peso_medio")));
     setaValor(QStringLiteral("rendimento_total"), r.value(0, QStringLiteral("rendimento_total")));
     setaValor(QStringLiteral("ID_FAMILIA"), r.value(0, QStringLiteral("id_familia")));
-    const ordem::Pesos p = ordem::pesosFamilia(
-        MainTable->value(QStringLiteral("quantidade")).toDouble(),
-        r.value(0, QStringLiteral("peso_medio")).toDouble(),
-        r.value(0, QStringLiteral("rendimento_total")).toDouble());
+    const ordem::Pesos p = ordem::pesosFamilia(MainTable->value(QStringLiteral("quantidade")).toDouble(),
+                                               r.value(0, QStringLiteral("peso_medio")).toDouble(),
+                                               r.value(0, QStringLiteral("rendimento_total")).toDouble());
     setaValor(QStringLiteral("peso_total"), p.pesoTotal);
     setaValor(QStringLiteral("peso_liquido"), p.pesoLiquido);
     aplicaEscala();
@@ -878,8 +869,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::edtEntidadeTerceiraExit() {
     const QVariant nome = BuscaValor(QStringLiteral("NORDA_VEN.ENTIDADE"), QStringLiteral("NOME"),
                                      QStringLiteral("CODIGO_ENTIDADE"), codigo);
     if (nome.isNull())
-        abortaCampo(trO("Entidade não cadastrada como Fornecedor ou Cliente!"), QString(),
-                    MsgIcon::Warning, edtEntidadeTerceira);
+        abortaCampo(trO("Entidade não cadastrada como Fornecedor ou Cliente!"), QString(), MsgIcon::Warning,
+                    edtEntidadeTerceira);
     setaValor(QStringLiteral("NOME_FANTASIA"), nome);
 }
 
@@ -893,8 +884,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit() {
                              !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
         const bool workflow = LeConfiguracao(QStringLiteral("UTILIZA_WF_PRODUCAO")).toString() == QLatin1String("1");
         setaValor(QStringLiteral("SITUACAO"),
-                  ordem::situacaoAposOperacao(op, texto(QStringLiteral("SITUACAO")), cabecalhoInserindo(),
-                                              mudou, workflow, fechada));
+                  ordem::situacaoAposOperacao(op, texto(QStringLiteral("SITUACAO")), cabecalhoInserindo(), mudou,
+                                              workflow, fechada));
     }
     aplicaEstado();
     OrdenaAbas();
@@ -922,8 +913,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
     const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
     // The condition is one of two literals of the code, never the user's text.
     QString condicao;
-    if (tipo == QLatin1String("D")) condicao = QStringLiteral(" and f.tipo_processo = 'D'");
-    else if (tipo == QLatin1String("M")) condicao = QStringLiteral(" and f.tipo_processo = 'M'");
+    if (tipo == QLatin1String("D"))
+        condicao = QStringLiteral(" and f.tipo_processo = 'D'");
+    else if (tipo == QLatin1String("M"))
+        condicao = QStringLiteral(" and f.tipo_processo = 'M'");
     const QVariant escolha =
         PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaFamilias).arg(condicao), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
@@ -932,8 +925,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
-    if (!cabecalhoEditando() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly())
-        return;
+    if (!cabecalhoEditando() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) return;
     const QVariant empresa = MainTable->value(QStringLiteral("CODIGO_EMPRESA"));
     if (empresa.isNull()) return;
     // The company is a number of the header, written as one.
@@ -945,11 +937,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
-    if (!cabecalhoEditando() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly())
-        return;
+    if (!cabecalhoEditando() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly()) return;
     edtEntidadeTerceira->setFocus();
-    const QVariant escolha =
-        PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaEntidades), 1, 2, 1, pgWordSearch);
+    const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaEntidades), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
     escreveNoCampo(edtEntidadeTerceira, escolha.toString());
     executaSaida(edtEntidadeTerceira);
@@ -971,8 +961,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
         scope.commit();
     }
     for (Dataset* d : {Q_ItemTabelaPCP, Q_MateriaPrima})
-        if (d->active()) d->refreshKeepingKey(d == Q_ItemTabelaPCP ? QStringLiteral("ID_ITEM_TABELA_PCP")
-                                                                   : QStringLiteral("ID_ORDEM_PRODUCAO"));
+        if (d->active())
+            d->refreshKeepingKey(d == Q_ItemTabelaPCP ? QStringLiteral("ID_ITEM_TABELA_PCP")
+                                                      : QStringLiteral("ID_ORDEM_PRODUCAO"));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBCheckBoxObrigatorioLoteAbateClick() {
@@ -1007,8 +998,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::fechaPendentes() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::closeEvent(QCloseEvent* event) {
     // Pending exit checks run before the question about saving.
-    if (DBEdit4->isVisible() && DBEdit4->isEnabled() && cabecalhoEditando() && !NO_Update &&
-        !somenteConsulta())
+    if (DBEdit4->isVisible() && DBEdit4->isEnabled() && cabecalhoEditando() && !NO_Update && !somenteConsulta())
         DBEdit4->setFocus();
     TF_DetailGrid5::closeEvent(event);
     if (!event->isAccepted()) return;  // "Cancelar": the form stays, nothing stored

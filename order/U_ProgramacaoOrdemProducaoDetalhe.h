@@ -43,12 +43,12 @@ public:
     ~TF_ProgramacaoOrdemProducaoDetalhe() override;
 
     // ---- state kept while the form is open ------------------------------------
-    QString sql_item_pcp;           // the items query as designed
-    QVariant vid_linha_producao;    // line seen at the last line change
+    QString sql_item_pcp;         // the items query as designed
+    QVariant vid_linha_producao;  // line seen at the last line change
     int v_versao_controle_estoque = 0;
     QVariant vFormaEntradaPadrao;
-    QString situacao_anterior;      // SITUACAO read on show of a new header
-    QString situacao_atual;         // SITUACAO as the list's post rules saw it
+    QString situacao_anterior;  // SITUACAO read on show of a new header
+    QString situacao_atual;     // SITUACAO as the list's post rules saw it
     bool habilitadoUE = false;
     bool alterou_Item = false;
     QVariant distribuiProducaoOrdemVenda;
@@ -75,38 +75,38 @@ public:
 
     // ---- header -----------------------------------------------------------------------
     QWidget* Panel_Cabecalho;
-    QLabel* DBText4;                     // ID_TABELA_PCP
-    QLabel* DBText6;                     // DATA_ABERTURA
-    QDateEdit* AdrockDBDateTimeEdit1;    // DATA_PROGRAMACAO
-    QLineEdit* DBEdit6;                  // ID_LINHA_PRODUCAO
+    QLabel* DBText4;                   // ID_TABELA_PCP
+    QLabel* DBText6;                   // DATA_ABERTURA
+    QDateEdit* AdrockDBDateTimeEdit1;  // DATA_PROGRAMACAO
+    QLineEdit* DBEdit6;                // ID_LINHA_PRODUCAO
     QToolButton* b_linha;
-    QLabel* DBText8;                     // DESCRICAO_LINHA
-    QLineEdit* DBEdit1;                  // CODIGO_FAMILIA
+    QLabel* DBText8;     // DESCRICAO_LINHA
+    QLineEdit* DBEdit1;  // CODIGO_FAMILIA
     QToolButton* b_familia;
-    QLabel* DBText1;                     // DESCRICAO_FAMILIA
-    QLineEdit* DBEdit4;                  // DESCRICAO
+    QLabel* DBText1;     // DESCRICAO_FAMILIA
+    QLineEdit* DBEdit4;  // DESCRICAO
     QLabel* lblPrioridade;
-    QLineEdit* DBEdit5;                  // PRIORIDADE
-    QGroupBox* cxDBRadioGroup1;          // OPERACAO, rebuilt on show
+    QLineEdit* DBEdit5;          // PRIORIDADE
+    QGroupBox* cxDBRadioGroup1;  // OPERACAO, rebuilt on show
     QButtonGroup* operacoes;
     QLabel* lblJustificativa;
-    QPlainTextEdit* DBMemo1;             // JUSTIFICATIVA_REPROCESSO
-    QLabel* DBText7;                     // SITUACAO_TABELA_PCP
+    QPlainTextEdit* DBMemo1;  // JUSTIFICATIVA_REPROCESSO
+    QLabel* DBText7;          // SITUACAO_TABELA_PCP
     QLabel* lblCor;
-    QLabel* dbtEncerramento;             // Q_Status
+    QLabel* dbtEncerramento;  // Q_Status
     QLabel* dbtFechamento;
     QLabel* dbtUserFechamento;
     QWidget* pnlTurno;
-    QCheckBox* chkTurno[4];              // chkTurno1..chkTurno4
+    QCheckBox* chkTurno[4];  // chkTurno1..chkTurno4
     QWidget* pnlLoteAbate;
     QCheckBox* DBCheckBoxObrigatorioLoteAbate;
     QWidget* pnlRecepcao;
-    QLineEdit* DBEditRecepcaoProdiuto;   // ID_RECEPCAO_PRODUTO
+    QLineEdit* DBEditRecepcaoProdiuto;  // ID_RECEPCAO_PRODUTO
     QToolButton* b_pesquisarecepcao;
-    QLabel* DBTextRecepcaoProdutos;      // NOME_FORNECEDOR
-    QLineEdit* edtEntidadeTerceira;      // CODIGO_ENTIDADE_TERC
+    QLabel* DBTextRecepcaoProdutos;  // NOME_FORNECEDOR
+    QLineEdit* edtEntidadeTerceira;  // CODIGO_ENTIDADE_TERC
     QToolButton* btnEntidadeTerceira;
-    QLabel* txtEntidadeTerceira;         // NOME_FANTASIA
+    QLabel* txtEntidadeTerceira;  // NOME_FANTASIA
 
     // ---- toolbar (besides B_Novo, B_Grava, B_Sair) -------------------------------------
     QFrame* Divisor;
@@ -144,17 +144,17 @@ public:
     void B_GravaClick() override;
     void B_SairClick() override;
 
-    void DBEdit6Exit();                  // line
-    void DBEdit1Exit();                  // family
-    void AdrockDBDateTimeEdit1Exit();    // programming date
-    void DBEditRecepcaoProdiutoExit();   // product reception
-    void edtEntidadeTerceiraExit();      // third party
-    void cxDBRadioGroup1Exit();          // operation
+    void DBEdit6Exit();                 // line
+    void DBEdit1Exit();                 // family
+    void AdrockDBDateTimeEdit1Exit();   // programming date
+    void DBEditRecepcaoProdiutoExit();  // product reception
+    void edtEntidadeTerceiraExit();     // third party
+    void cxDBRadioGroup1Exit();         // operation
     void b_linhaClick();
     void b_familiaClick();
     void b_pesquisarecepcaoClick();
     void btnEntidadeTerceiraClick();
-    void chkTurnoClick(int turno);       // 1..4
+    void chkTurnoClick(int turno);  // 1..4
     void DBCheckBoxObrigatorioLoteAbateClick();
     void PageControl1Change();
 

@@ -156,13 +156,11 @@ const char* const MixCorte =
     " where x.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
     " order by x.id_item_tabela_pcp_mix";
 
-const char* const TipoRetorno =
-    "select 'A' codigo, 'Aplicado' descricao union all select 'I', 'Não Aplicado'";
+const char* const TipoRetorno = "select 'A' codigo, 'Aplicado' descricao union all select 'I', 'Não Aplicado'";
 const char* const TipoCusto =
     "select 'MP' codigo, 'Matéria-Prima' descricao union all select 'SV', 'Serviço'"
     " union all select 'IS', 'Insumos' union all select 'EB', 'Embalagem'";
-const char* const EspecieEmbalagem =
-    "select 'E' codigo, 'Embalagem' descricao union all select 'I', 'Insumo'";
+const char* const EspecieEmbalagem = "select 'E' codigo, 'Embalagem' descricao union all select 'I', 'Insumo'";
 
 // The line as the user may use it: among the permitted companies and
 // linked to the database user.
@@ -224,13 +222,13 @@ const char* const PesquisaEntidades =
 const char* const LotesEntradaDaOrdem =
     "select count(*) from norda_pcp.lote_entrada where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)";
 
-#define PP_TURNO(tabela, n)                                                                  \
-    "update " tabela " set turno" #n " = CAST(:VALOR AS smallint)"                           \
+#define PP_TURNO(tabela, n)          \
+    "update " tabela " set turno" #n \
+    " = CAST(:VALOR AS smallint)"    \
     " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)"
 
-const char* const TurnoItens[4] = {
-    PP_TURNO("norda_pcp.item_tabela_pcp", 1), PP_TURNO("norda_pcp.item_tabela_pcp", 2),
-    PP_TURNO("norda_pcp.item_tabela_pcp", 3), PP_TURNO("norda_pcp.item_tabela_pcp", 4)};
+const char* const TurnoItens[4] = {PP_TURNO("norda_pcp.item_tabela_pcp", 1), PP_TURNO("norda_pcp.item_tabela_pcp", 2),
+                                   PP_TURNO("norda_pcp.item_tabela_pcp", 3), PP_TURNO("norda_pcp.item_tabela_pcp", 4)};
 const char* const TurnoMateriaPrima[4] = {
     PP_TURNO("norda_pcp.ordem_producao", 1), PP_TURNO("norda_pcp.ordem_producao", 2),
     PP_TURNO("norda_pcp.ordem_producao", 3), PP_TURNO("norda_pcp.ordem_producao", 4)};

@@ -5,13 +5,10 @@
 namespace pp::ordem {
 
 namespace {
-QString trR(const char* text) {
-    return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text);
-}
+QString trR(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 }  // namespace
 
-bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque,
-                            bool pesagem) {
+bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque, bool pesagem) {
     if (tipoProcessoLinha != QLatin1String("T") || versaoControleEstoque != 2) return pesagem;
     return true;
 }
@@ -72,15 +69,24 @@ LayoutAbas calculaLayoutAbas(const EntradaAbas& e) {
 
     auto visivel = [&](Aba a) {
         switch (a) {
-            case Aba::MixCorte: return e.utilizaMixCorte;
-            case Aba::ItensProduzir: return true;
-            case Aba::MateriaPrima: return materiaPrima;
-            case Aba::EscalaAbate: return escala;
-            case Aba::Insumos: return insumos;
-            case Aba::InsumosConjunto: return insumosConjunto;
-            case Aba::Fechamento: return true;
-            case Aba::BeneficiamentoEx: return externo;
-            case Aba::Sobra: return sobra;
+            case Aba::MixCorte:
+                return e.utilizaMixCorte;
+            case Aba::ItensProduzir:
+                return true;
+            case Aba::MateriaPrima:
+                return materiaPrima;
+            case Aba::EscalaAbate:
+                return escala;
+            case Aba::Insumos:
+                return insumos;
+            case Aba::InsumosConjunto:
+                return insumosConjunto;
+            case Aba::Fechamento:
+                return true;
+            case Aba::BeneficiamentoEx:
+                return externo;
+            case Aba::Sobra:
+                return sobra;
         }
         return false;
     };
@@ -150,8 +156,8 @@ QString textoOperacao(const QString& operacao) {
     return QString();
 }
 
-QString situacaoAposOperacao(const QString& operacao, const QString& situacao, bool inserindo,
-                             bool operacaoMudou, bool workflow, bool encerradaOuFechada) {
+QString situacaoAposOperacao(const QString& operacao, const QString& situacao, bool inserindo, bool operacaoMudou,
+                             bool workflow, bool encerradaOuFechada) {
     if (!inserindo && !operacaoMudou) return situacao;
     const QString ativa = QStringLiteral("A");
     if (operacao == QLatin1String("P")) {

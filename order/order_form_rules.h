@@ -37,7 +37,7 @@ struct EntradaAbas {
 struct LayoutAbas {
     QList<Aba> visiveis;  // the tabs shown, left to right
     Aba ativa = Aba::MateriaPrima;
-    bool paginasVisiveis = true;   // the whole page control
+    bool paginasVisiveis = true;  // the whole page control
     bool prioridadeVisivel = true;
     bool operacaoHabilitada = true;  // external processing fixes the operation
     // Item and raw material add/delete are off on cut-mix lines.
@@ -48,8 +48,7 @@ struct LayoutAbas {
 
 // The raw material tab before the schedule rule hides it: on hanging-carcass
 // lines with stock control version 2 always, else only for weighed orders.
-bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque,
-                            bool pesagem);
+bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque, bool pesagem);
 // The slaughter schedule: offal orders of production only.
 bool abaEscalaVisivel(const QString& tipoProcesso, const QString& operacao);
 // The manual raw material group.
@@ -59,11 +58,11 @@ LayoutAbas calculaLayoutAbas(const EntradaAbas& e);
 // ---- state of the order ------------------------------------------------------
 
 struct EstadoOrdem {
-    QString situacao;         // header SITUACAO
-    bool liberado = false;    // header LIBERADO <> 0
-    bool editando = false;    // header in insert or edit
-    QString operacao;         // header OPERACAO
-    bool workflow = false;    // UTILIZA_WF_PRODUCAO = 1
+    QString situacao;       // header SITUACAO
+    bool liberado = false;  // header LIBERADO <> 0
+    bool editando = false;  // header in insert or edit
+    QString operacao;       // header OPERACAO
+    bool workflow = false;  // UTILIZA_WF_PRODUCAO = 1
 };
 
 struct RegrasEstado {
@@ -101,8 +100,8 @@ QString textoOperacao(const QString& operacao);
 // The situation after the operation exit. Only a new order or a real change
 // of operation moves it: merely opening a paused or cancelled order keeps it.
 // `encerradaOuFechada`: DATA_ENCERRAMENTO or DATA_FECHAMENTO set.
-QString situacaoAposOperacao(const QString& operacao, const QString& situacao, bool inserindo,
-                             bool operacaoMudou, bool workflow, bool encerradaOuFechada);
+QString situacaoAposOperacao(const QString& operacao, const QString& situacao, bool inserindo, bool operacaoMudou,
+                             bool workflow, bool encerradaOuFechada);
 
 struct CoresSituacao {
     QColor fundo;

@@ -14,8 +14,7 @@ namespace pp::db {
 
 namespace {
 
-enum : Oid { kUnknown = 0, kBytea = 17, kInt8 = 20, kDate = 1082, kTimestamp = 1114,
-             kTime = 1083, kNumeric = 1700 };
+enum : Oid { kUnknown = 0, kBytea = 17, kInt8 = 20, kDate = 1082, kTimestamp = 1114, kTime = 1083, kNumeric = 1700 };
 
 struct BoundValue {
     Oid type = kUnknown;
@@ -42,13 +41,21 @@ BoundValue bind(const QVariant& v) {
             b.type = kInt8;
             b.data = v.toBool() ? "1" : "0";
             break;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        case QMetaType::Long: case QMetaType::ULong: case QMetaType::Char: case QMetaType::UChar:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Char:
+        case QMetaType::UChar:
             b.type = kInt8;
             b.data = std::to_string(v.toLongLong());
             break;
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::Float:
             b.type = kNumeric;
             b.data = shortestDouble(v.toDouble());
             break;
@@ -145,8 +152,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectionParams& p) {
     values.push_back(nullptr);
     pg_conn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        const QString text = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
-                                  : QStringLiteral("out of memory");
+        const QString text = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
         if (conn) PQfinish(conn);
         throw DbError(text, QStringLiteral("08001"), text, QString());
     }
@@ -175,8 +181,8 @@ Result Connection::exec(const QString& sql, const Params& params) const {
         formats.push_back(b.binary ? 1 : 0);
     }
     const QByteArray text = t.sql.toUtf8();
-    pg_result* res = PQexecParams(handle_, text.constData(), static_cast<int>(bound.size()),
-                                  types.data(), values.data(), lengths.data(), formats.data(), 0);
+    pg_result* res = PQexecParams(handle_, text.constData(), static_cast<int>(bound.size()), types.data(),
+                                  values.data(), lengths.data(), formats.data(), 0);
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throwResultError(res, handle_, sql);
     return Result(res);

@@ -18,7 +18,7 @@ struct ConnectionParams {
     QString server;
     QString user;
     QString password;
-    QString rolePassword;       // enables norda_user after connecting, when set
+    QString rolePassword;  // enables norda_user after connecting, when set
     int connectTimeoutSeconds = 10;
     QString applicationName = QStringLiteral("programacao_producao");
 };

@@ -11,9 +11,7 @@ QList<Database*>& registry() {
 }
 }  // namespace
 
-Database::Database(QString aliasName) : aliasName_(std::move(aliasName)) {
-    registry().append(this);
-}
+Database::Database(QString aliasName) : aliasName_(std::move(aliasName)) { registry().append(this); }
 
 Database::~Database() { registry().removeAll(this); }
 
@@ -31,15 +29,14 @@ void Database::attach(ConnectionPtr connection) { connection_ = std::move(connec
 void Database::detach() { connection_.reset(); }
 
 Connection& Database::connection() const {
-    if (!connection_)
-        throw AppError(QStringLiteral("Banco de dados \"%1\" não conectado.").arg(aliasName_));
+    if (!connection_) throw AppError(QStringLiteral("Banco de dados \"%1\" não conectado.").arg(aliasName_));
     return *connection_;
 }
 
 void Database::setParams(const QStringList& lines) {
     if (connection_)
-        throw AppError(QStringLiteral("Os parâmetros de \"%1\" só podem ser alterados com o banco desconectado.")
-                           .arg(aliasName_));
+        throw AppError(
+            QStringLiteral("Os parâmetros de \"%1\" só podem ser alterados com o banco desconectado.").arg(aliasName_));
     params_ = lines;
 }
 

@@ -27,8 +27,7 @@ namespace db {
 // form hands to the server's translation function.
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString& rawText, const QString& sqlState, const QString& message,
-            const QString& statement);
+    DbError(const QString& rawText, const QString& sqlState, const QString& message, const QString& statement);
     QString rawText() const { return QString::fromUtf8(what()); }
     const QString& sqlState() const { return sqlState_; }
     const QString& message() const { return message_; }

@@ -13,9 +13,24 @@ namespace pp::db {
 namespace {
 // Type OIDs of the PostgreSQL catalogue (stable across versions).
 enum : unsigned {
-    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23,
-    kText = 25, kOid = 26, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043,
-    kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTime = 1083,
+    kTimestamp = 1114,
+    kTimestampTz = 1184,
+    kNumeric = 1700
 };
 
 QDate parseDate(const char* s, int len) {
@@ -32,8 +47,7 @@ QTime parseTime(const char* s, int len) {
     int ms = 0;
     if (len > 9 && s[8] == '.') {
         int digits = 0;
-        for (int i = 9; i < len && digits < 3 && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
-            ms = ms * 10 + (s[i] - '0');
+        for (int i = 9; i < len && digits < 3 && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) ms = ms * 10 + (s[i] - '0');
         while (digits++ < 3) ms *= 10;
     }
     return QTime(h, m, sec, ms);
@@ -50,25 +64,44 @@ Result::Result(pg_result* res) : res_(res, PQclear) {
 
 FieldType Result::typeOf(unsigned oid, int typmod) {
     switch (oid) {
-        case kBool: return FieldType::Boolean;
-        case kBytea: return FieldType::Bytes;
-        case kInt2: case kInt4: case kInt8: case kOid: return FieldType::Integer;
-        case kFloat4: case kFloat8: return FieldType::Float;
+        case kBool:
+            return FieldType::Boolean;
+        case kBytea:
+            return FieldType::Bytes;
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid:
+            return FieldType::Integer;
+        case kFloat4:
+        case kFloat8:
+            return FieldType::Float;
         case kNumeric:
             // numeric(p,0) holds whole numbers (keys, codes); anything else is decimal
             if (typmod >= 4 && ((typmod - 4) & 0xffff) == 0) return FieldType::Integer;
             return FieldType::Float;
-        case kText: case kVarchar: case kBpchar: case kChar: case kName: return FieldType::Text;
-        case kDate: return FieldType::Date;
-        case kTime: return FieldType::Time;
-        case kTimestamp: case kTimestampTz: return FieldType::DateTime;
-        default: return FieldType::Text;
+        case kText:
+        case kVarchar:
+        case kBpchar:
+        case kChar:
+        case kName:
+            return FieldType::Text;
+        case kDate:
+            return FieldType::Date;
+        case kTime:
+            return FieldType::Time;
+        case kTimestamp:
+        case kTimestampTz:
+            return FieldType::DateTime;
+        default:
+            return FieldType::Text;
     }
 }
 
 QVariant Result::convert(const char* s, int len, FieldType type) {
     switch (type) {
-        case FieldType::Boolean: return QVariant(len > 0 && (s[0] == 't' || s[0] == '1'));
+        case FieldType::Boolean:
+            return QVariant(len > 0 && (s[0] == 't' || s[0] == '1'));
         case FieldType::Integer: {
             long long v = 0;
             auto r = std::from_chars(s, s + len, v);
@@ -81,8 +114,10 @@ QVariant Result::convert(const char* s, int len, FieldType type) {
             if (r.ec == std::errc()) return QVariant(v);
             return QVariant(QString::fromLatin1(s, len).toDouble());
         }
-        case FieldType::Date: return QVariant(parseDate(s, len));
-        case FieldType::Time: return QVariant(parseTime(s, len));
+        case FieldType::Date:
+            return QVariant(parseDate(s, len));
+        case FieldType::Time:
+            return QVariant(parseTime(s, len));
         case FieldType::DateTime: {
             const QDate d = parseDate(s, len);
             const QTime t = len > 11 ? parseTime(s + 11, len - 11) : QTime(0, 0);
@@ -97,15 +132,14 @@ QVariant Result::convert(const char* s, int len, FieldType type) {
         }
         case FieldType::Text:
         case FieldType::Unknown:
-        default: return QVariant(QString::fromUtf8(s, len));
+        default:
+            return QVariant(QString::fromUtf8(s, len));
     }
 }
 
 int Result::rowCount() const { return res_ ? PQntuples(res_.get()) : 0; }
 int Result::columnCount() const { return res_ ? PQnfields(res_.get()) : 0; }
-QString Result::columnName(int column) const {
-    return QString::fromUtf8(PQfname(res_.get(), column));
-}
+QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(res_.get(), column)); }
 
 int Result::columnIndex(const QString& name) const {
     const int n = columnCount();
@@ -127,8 +161,7 @@ bool Result::isNull(int row, int column) const { return PQgetisnull(res_.get(), 
 
 QVariant Result::value(int row, int column) const {
     if (PQgetisnull(res_.get(), row, column)) return QVariant();
-    return convert(PQgetvalue(res_.get(), row, column), PQgetlength(res_.get(), row, column),
-                   (*types_)[column]);
+    return convert(PQgetvalue(res_.get(), row, column), PQgetlength(res_.get(), row, column), (*types_)[column]);
 }
 
 QVariant Result::value(int row, const QString& column) const {

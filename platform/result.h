@@ -24,7 +24,7 @@ public:
     int columnIndex(const QString& name) const;  // case-insensitive, -1 when absent
     FieldType columnType(int column) const;
     unsigned columnOid(int column) const;
-    int columnScale(int column) const;           // decimals of numeric(p,s), -1 unknown
+    int columnScale(int column) const;  // decimals of numeric(p,s), -1 unknown
     bool isNull(int row, int column) const;
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;

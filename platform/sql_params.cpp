@@ -81,8 +81,7 @@ TranslatedSql translateNamedParams(const QString& sql) {
             }
         } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
             copyUntil(i + 2);
-        } else if (c == u':' && i + 1 < n && isNameStart(sql[i + 1]) &&
-                   (i == 0 || sql[i - 1] != u':')) {
+        } else if (c == u':' && i + 1 < n && isNameStart(sql[i + 1]) && (i == 0 || sql[i - 1] != u':')) {
             int j = i + 1;
             while (j < n && isNameChar(sql[j])) ++j;
             const QString name = sql.mid(i + 1, j - i - 1).toLower();

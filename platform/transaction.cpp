@@ -28,8 +28,7 @@ void TransactionScope::commit() {
 
 namespace pp::db {
 
-Savepoint::Savepoint(Connection& connection)
-    : connection_(connection), active_(connection.inTransaction()) {
+Savepoint::Savepoint(Connection& connection) : connection_(connection), active_(connection.inTransaction()) {
     static int counter = 0;
     if (active_) {
         name_ = QStringLiteral("pp_sp_%1").arg(++counter);

@@ -41,13 +41,9 @@ namespace pp {
 
 namespace {
 
-QString trL(const char* text) {
-    return QCoreApplication::translate("TF_ProgramacaoOrdemProducao", text);
-}
+QString trL(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducao", text); }
 
-QString textoLiberar(bool liberado) {
-    return liberado ? trL("&Desfazer Liberação") : trL("&Liberar OP");
-}
+QString textoLiberar(bool liberado) { return liberado ? trL("&Desfazer Liberação") : trL("&Liberar OP"); }
 
 // Resets a flag when the scope ends, also on an exception.
 struct FlagScope {
@@ -61,9 +57,7 @@ int indiceCampo(const Dataset& ds, const char* nome) {
     return f ? f->index() : -1;
 }
 
-QVariant valorNa(const Dataset& ds, int row, int indice) {
-    return indice < 0 ? QVariant() : ds.valueAt(row, indice);
-}
+QVariant valorNa(const Dataset& ds, int row, int indice) { return indice < 0 ? QVariant() : ds.valueAt(row, indice); }
 
 }  // namespace
 
@@ -148,14 +142,12 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
             [this](const QModelIndex&) { executaAlteraSeHabilitado(); });
     connect(cxGrid2, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex&) { executaAlteraSeHabilitado(); });
-    connect(DBPlanner2, &TWeekPlanner::itemDuploClique, this,
-            [this](int) { executaAlteraSeHabilitado(); });
+    connect(DBPlanner2, &TWeekPlanner::itemDuploClique, this, [this](int) { executaAlteraSeHabilitado(); });
     connect(DBPlanner2, &TWeekPlanner::itemSelecionado, this, [this](int) {
         if (!abrindoQuery) guarded([this] { setarCaptionBotaoFechar(b_fechar); });
     });
-    connect(DBPlanner2, &TWeekPlanner::itemMovido, this, [this](int row, const QDate& dia) {
-        guarded([&] { DBPlanner2ItemMove(row, dia); });
-    });
+    connect(DBPlanner2, &TWeekPlanner::itemMovido, this,
+            [this](int row, const QDate& dia) { guarded([&] { DBPlanner2ItemMove(row, dia); }); });
 
     setKeyPreview(true);
     OrganizaBarraFerramentas(ToolBar1);
@@ -173,24 +165,19 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
     QStyle* st = style();
     b_copiar = criaBotao(QStringLiteral("b_copiar"), trL("C&opiar"), trL("Copiar uma O.P."), 81,
                          st->standardIcon(QStyle::SP_FileDialogNewFolder));
-    btnOPMae = criaBotao(QStringLiteral("btnOPMae"), trL("N&ova OP Mãe"),
-                         trL("Liberar a OP para a Produção"), 82,
+    btnOPMae = criaBotao(QStringLiteral("btnOPMae"), trL("N&ova OP Mãe"), trL("Liberar a OP para a Produção"), 82,
                          st->standardIcon(QStyle::SP_DirIcon));
-    B_Encerrar = criaBotao(QStringLiteral("B_Encerrar"), trL("Encerrar"),
-                           trL("Encerrar/Reativar Produção"), 83,
+    B_Encerrar = criaBotao(QStringLiteral("B_Encerrar"), trL("Encerrar"), trL("Encerrar/Reativar Produção"), 83,
                            st->standardIcon(QStyle::SP_MediaStop));
-    B_Insumos = criaBotao(QStringLiteral("B_Insumos"), trL("Insumos"),
-                          trL("Finalizar o Consumo de Insumos"), 84,
+    B_Insumos = criaBotao(QStringLiteral("B_Insumos"), trL("Insumos"), trL("Finalizar o Consumo de Insumos"), 84,
                           st->standardIcon(QStyle::SP_DriveHDIcon));
-    b_fechar = criaBotao(QStringLiteral("b_fechar"), trL("&Fechar"),
-                         trL("Fechar Ordem de Produção"), 85,
+    b_fechar = criaBotao(QStringLiteral("b_fechar"), trL("&Fechar"), trL("Fechar Ordem de Produção"), 85,
                          st->standardIcon(QStyle::SP_DialogApplyButton));
     SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), trL("&Gerar Consumo"), QString(), 86,
                              st->standardIcon(QStyle::SP_ArrowRight));
     SpeedButton1->hide();
-    btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), trL("&Liberar OP"),
-                             trL("Liberar a OP para a Produção"), 87,
-                             st->standardIcon(QStyle::SP_DialogYesButton));
+    btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), trL("&Liberar OP"), trL("Liberar a OP para a Produção"),
+                             87, st->standardIcon(QStyle::SP_DialogYesButton));
     // The popup's "&Localiza" runs the reload only while the button is enabled.
     Localiza1 = PopupMenu1->addAction(trL("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
@@ -235,9 +222,12 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     // Situation colours: active blue, concluded black, any other red.
     cxGrid1DBTableView1->setRowStyle([this](const CellContext& c, CellStyle& s) {
         const QString situacao = MainTable->valueAt(c.row, QStringLiteral("SITUACAO")).toString();
-        if (situacao == QLatin1String("A")) s.foreground = QColor(Qt::blue);
-        else if (situacao == QLatin1String("C")) s.foreground = QColor(Qt::black);
-        else s.foreground = QColor(Qt::red);
+        if (situacao == QLatin1String("A"))
+            s.foreground = QColor(Qt::blue);
+        else if (situacao == QLatin1String("C"))
+            s.foreground = QColor(Qt::black);
+        else
+            s.foreground = QColor(Qt::red);
     });
     cxGrid1 = new DataGridView(TabGenerica);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -259,15 +249,14 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     lp->addLayout(lpTopo);
     DBPlanner2 = new TWeekPlanner(TabProgramada);
     DBPlanner2->setDataset(MainTable);
-    DBPlanner2->setCartaoMovel([this](int row) {
-        return MainTable->valueAt(row, QStringLiteral("TABELA_MAE")).toLongLong() == 0;
-    });
+    DBPlanner2->setCartaoMovel(
+        [this](int row) { return MainTable->valueAt(row, QStringLiteral("TABELA_MAE")).toLongLong() == 0; });
     DBPlanner2->setAparencia([this](int row) {
         const Dataset& ds = *MainTable;
-        return aparenciaCartao(dadosCartao(
-            valorNa(ds, row, indices_.mae), valorNa(ds, row, indices_.liberado),
-            valorNa(ds, row, indices_.processado), valorNa(ds, row, indices_.dataFechamento),
-            valorNa(ds, row, indices_.usuarioFechamento), valorNa(ds, row, indices_.situacao)));
+        return aparenciaCartao(
+            dadosCartao(valorNa(ds, row, indices_.mae), valorNa(ds, row, indices_.liberado),
+                        valorNa(ds, row, indices_.processado), valorNa(ds, row, indices_.dataFechamento),
+                        valorNa(ds, row, indices_.usuarioFechamento), valorNa(ds, row, indices_.situacao)));
     });
     lp->addWidget(DBPlanner2, 1);
     PageControl1->addTab(TabProgramada, trL("Programadas"));
@@ -295,8 +284,8 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     BandaAtivacao = m->addBand(trL("Ativação"));
     BandaTurno = m->addBand(trL("Turno"));
     BandaControleProducao = m->addBand(trL("Controle Produção"));
-    auto coluna = [m](const char* campo, const QString& titulo, int largura, int banda,
-                      bool marca = false, bool visivel = true) {
+    auto coluna = [m](const char* campo, const QString& titulo, int largura, int banda, bool marca = false,
+                      bool visivel = true) {
         GridColumn c;
         c.field = QString::fromLatin1(campo);
         c.title = titulo;
@@ -383,8 +372,7 @@ void TF_ProgramacaoOrdemProducao::ativaAba(QWidget* aba) {
 QWidget* TF_ProgramacaoOrdemProducao::abaAtual() const { return PageControl1->currentWidget(); }
 
 bool TF_ProgramacaoOrdemProducao::abaGenericaAtiva() const {
-    return PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica)) &&
-           abaAtual() == TabGenerica;
+    return PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica)) && abaAtual() == TabGenerica;
 }
 
 void TF_ProgramacaoOrdemProducao::executaAlteraSeHabilitado() {
@@ -402,8 +390,7 @@ void TF_ProgramacaoOrdemProducao::preencheLinhas() {
 
 void TF_ProgramacaoOrdemProducao::abreParametros() {
     Q_Parametros->close();
-    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"),
-                           linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
+    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
     Q_Parametros->open();
 }
 
@@ -420,8 +407,7 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     Q_Funcionario->close();
     Q_Funcionario->open();
 
-    const bool usaGenerica =
-        Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+    const bool usaGenerica = Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
     mostraAba(TabGenerica, usaGenerica);
     ativaAba(usaGenerica ? TabGenerica : TabProgramada);
 
@@ -457,12 +443,14 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
     TF_EntryGrid5::B_LocalizaClick();
     {
         FlagScope abrindo(abrindoQuery);
-        if (ativaVisaoDaLinha)
-            ativaAba(linhaIndustrializada() ? TabIndustrializados : TabProgramada);
+        if (ativaVisaoDaLinha) ativaAba(linhaIndustrializada() ? TabIndustrializados : TabProgramada);
         MainTable->close();
-        if (rbAtiva->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
-        else if (rbConcluida->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
-        else if (rbPausa->isChecked()) MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("P"));
+        if (rbAtiva->isChecked())
+            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+        else if (rbConcluida->isChecked())
+            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
+        else if (rbPausa->isChecked())
+            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("P"));
         tipoCarregado_ = abaGenericaAtiva() ? QStringLiteral("G") : QStringLiteral("P");
         MainTable->setParam(QStringLiteral("TIPO"), tipoCarregado_);
         const bool industrial = linhaIndustrializada();
@@ -472,14 +460,12 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
             MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
             MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
         }
-        MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"),
-                            linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO")));
+        MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO")));
         MainTable->open();
 
         ReposicionarCalendario();
         setarCaptionBotaoFechar(b_fechar);
-        mostraAba(TabProducaoEncomenda,
-                  linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
+        mostraAba(TabProducaoEncomenda, linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
 
         // A reload asked for from the generic view keeps it in front: its
         // orders have no programming date and are listed nowhere else.
@@ -532,8 +518,7 @@ void TF_ProgramacaoOrdemProducao::DBLookupComboBox1Change(int index) {
     // Lines of another company answer to that company's parameters.
     if (linhaAtual(QStringLiteral("CODIGO_EMPRESA")).toLongLong() != empresaAnterior.toLongLong()) {
         abreParametros();
-        const bool usaGenerica =
-            Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+        const bool usaGenerica = Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
         mostraAba(TabGenerica, usaGenerica);
     }
     B_LocalizaClick();
@@ -558,8 +543,7 @@ void TF_ProgramacaoOrdemProducao::PageControl1Change() {
 void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
     if (Field* f = MainTable->findField(QStringLiteral("quantidade"))) f->setDisplayFormat(QStringLiteral(",0"));
     for (const char* nome : {"peso_medio", "peso_total", "peso_liquido"})
-        if (Field* f = MainTable->findField(QString::fromLatin1(nome)))
-            f->setDisplayFormat(QStringLiteral(",0.000"));
+        if (Field* f = MainTable->findField(QString::fromLatin1(nome))) f->setDisplayFormat(QStringLiteral(",0.000"));
     indices_.mae = indiceCampo(*MainTable, "TABELA_MAE");
     indices_.liberado = indiceCampo(*MainTable, "LIBERADO");
     indices_.processado = indiceCampo(*MainTable, "PROCESSADO");
@@ -572,11 +556,9 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
     if (opsSelecionadas.isEmpty())
-        btnLiberarOP->setText(
-            textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
+        btnLiberarOP->setText(textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
     const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
-    for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
-        b->setEnabled(naoMae);
+    for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(naoMae);
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
@@ -597,8 +579,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
                             ? Q_Parametros->value(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO"))
                             : QVariant());
     MainTable->setValue(QStringLiteral("quantidade"), 0);
-    MainTable->setValue(QStringLiteral("data_abertura"),
-                        agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    MainTable->setValue(QStringLiteral("data_abertura"), agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     for (const char* turno : {"turno1", "turno2", "turno3", "turno4"})
         MainTable->setValue(QString::fromLatin1(turno), 0);
     MainTable->setValue(QStringLiteral("TABELA_MAE"), 0);
@@ -607,10 +588,10 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
                                            {{QStringLiteral("id_linha_producao"), linha}});
     MainTable->setValue(QStringLiteral("PRIORIDADE"), prioridade.value(0, 0).toLongLong() + 1);
 
-    const QVariant naData = con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
-                                       {{QStringLiteral("DATA_PROGRAMACAO"),
-                                         MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
-                                        {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
+    const QVariant naData =
+        con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
+                   {{QStringLiteral("DATA_PROGRAMACAO"), MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
+                    {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
     MainTable->setValue(QStringLiteral("campo_resource"), naData.toLongLong());
 
     if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(true);
@@ -624,31 +605,28 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     // 1. family
     Field& codigoFamilia = t.field(QStringLiteral("codigo_familia"));
     const bool familiaMudou = t.state() == DatasetState::Insert ||
-                              (t.state() == DatasetState::Edit &&
-                               codigoFamilia.value() != codigoFamilia.oldValue());
+                              (t.state() == DatasetState::Edit && codigoFamilia.value() != codigoFamilia.oldValue());
     if (codigoFamilia.isNull() && familiaMudou && formularioOrdemVisivel()) {
         Messages::error(msgFamilia);
         throw EAbort();
     }
     t.setValue(QStringLiteral("id_familia"),
-               codigoFamilia.isNull()
-                   ? QVariant()
-                   : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
-                                QStringLiteral("codigo_familia"), codigoFamilia.value()));
+               codigoFamilia.isNull() ? QVariant()
+                                      : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
+                                                   QStringLiteral("codigo_familia"), codigoFamilia.value()));
     if (F_ProgramacaoOrdemProducaoDetalhe)
         F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
 
     // 2. hanging-carcass orders always need a family
-    if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") &&
-        codigoFamilia.isNull()) {
+    if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") && codigoFamilia.isNull()) {
         Messages::error(msgFamilia);
         throw EAbort();
     }
 
     // 3. the line must be active
-    const db::Result linha = con.exec(QString::fromUtf8(lista_ordens_sql::LinhaDaOrdem),
-                                      {{QStringLiteral("ID_LINHA_PRODUCAO"),
-                                        t.value(QStringLiteral("id_linha_producao"))}});
+    const db::Result linha =
+        con.exec(QString::fromUtf8(lista_ordens_sql::LinhaDaOrdem),
+                 {{QStringLiteral("ID_LINHA_PRODUCAO"), t.value(QStringLiteral("id_linha_producao"))}});
     if (linha.rowCount() == 0 || linha.value(0, QStringLiteral("ativa")).toLongLong() != 1) {
         Messages::error(trL("ATENÇÃO: A linha de produção informada está desativada !"));
         throw EAbort();
@@ -673,10 +651,10 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     }
 
     // 6. position among the orders of the same date
-    const QVariant naData = con.scalar(
-        QString::fromUtf8(lista_ordens_sql::OrdensNaData),
-        {{QStringLiteral("DATA_PROGRAMACAO"), t.value(QStringLiteral("data_programacao"))},
-         {QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
+    const QVariant naData =
+        con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
+                   {{QStringLiteral("DATA_PROGRAMACAO"), t.value(QStringLiteral("data_programacao"))},
+                    {QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
     t.setValue(QStringLiteral("campo_resource"), naData.toLongLong());
 
     // 7. the planner card's text
@@ -689,13 +667,13 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     if (t.state() == DatasetState::Edit) {
         Field& lote = t.field(QStringLiteral("LOTE_ABATE_ETIQUETA"));
         if (lote.oldValue().toLongLong() == 1 && !lote.isNull() && lote.value().toLongLong() == 0) {
-            const db::Result lotes = con.exec(
-                QString::fromUtf8(lista_ordens_sql::LotesAbateDaOrdem),
-                {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
+            const db::Result lotes =
+                con.exec(QString::fromUtf8(lista_ordens_sql::LotesAbateDaOrdem),
+                         {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
             if (lotes.rowCount() > 0) {
-                Messages::warning(trL(
-                    "Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas "
-                    "produzidas\", existem Lotes de Abate informados na aba \"Pesagem Matéria-Prima\""));
+                Messages::warning(
+                    trL("Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas "
+                        "produzidas\", existem Lotes de Abate informados na aba \"Pesagem Matéria-Prima\""));
                 lote.setValue(1);
                 throw EAbort();
             }
@@ -713,22 +691,20 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     if (t.value(QStringLiteral("SITUACAO_TABELA_PCP")).toString().isEmpty())
         t.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
                    con.scalar(QString::fromUtf8(lista_ordens_sql::SituacaoDaOrdem),
-                              {{QStringLiteral("ID_TABELA_PCP"),
-                                t.value(QStringLiteral("id_tabela_pcp"))}}));
+                              {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}}));
 
     // 11. the reception order must belong to the order's company
     if (t.field(QStringLiteral("id_recepcao_produto")).isNull()) {
         t.setValue(QStringLiteral("nome_fornecedor"), QVariant());
         t.setValue(QStringLiteral("certificado_sanitario"), QVariant());
     } else {
-        const db::Result recepcao = con.exec(
-            QString::fromUtf8(lista_ordens_sql::RecepcaoDaOrdem),
-            {{QStringLiteral("CODIGO_EMPRESA"), t.value(QStringLiteral("codigo_empresa"))},
-             {QStringLiteral("ID_RECEPCAO_PRODUTO"), t.value(QStringLiteral("id_recepcao_produto"))}});
+        const db::Result recepcao =
+            con.exec(QString::fromUtf8(lista_ordens_sql::RecepcaoDaOrdem),
+                     {{QStringLiteral("CODIGO_EMPRESA"), t.value(QStringLiteral("codigo_empresa"))},
+                      {QStringLiteral("ID_RECEPCAO_PRODUTO"), t.value(QStringLiteral("id_recepcao_produto"))}});
         if (recepcao.rowCount() == 0) {
-            Messages::warning(
-                trL("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
-                trL("Atenção"));
+            Messages::warning(trL("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
+                              trL("Atenção"));
             throw EAbort();
         }
         t.setValue(QStringLiteral("nome_fornecedor"), recepcao.value(0, 0));
@@ -786,12 +762,10 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick() {
     if (MainTable->isEmpty()) return;
     if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() > 0) {
         const QString numero = MainTable->field(QStringLiteral("ID_TABELA_PCP")).asString();
-        if (Messages::question(trL("Deseja excluir a OP Mãe ") + numero + u'?', MsgButtons::YesNo) !=
-            MsgResult::Yes)
+        if (Messages::question(trL("Deseja excluir a OP Mãe ") + numero + u'?', MsgButtons::YesNo) != MsgResult::Yes)
             return;
         Q_TabelaMae->close();
-        Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"),
-                              MainTable->value(QStringLiteral("ID_TABELA_PCP")));
+        Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), MainTable->value(QStringLiteral("ID_TABELA_PCP")));
         Q_TabelaMae->open();
         if (!Q_TabelaMae->isEmpty()) {
             std::exception_ptr falha;
@@ -838,8 +812,10 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) 
     }  // rolled back here unless committed
     if (falha) {
         // The card goes back where it was stored.
-        if (MainTable->editing()) MainTable->cancel();
-        else MainTable->revertRecord();
+        if (MainTable->editing())
+            MainTable->cancel();
+        else
+            MainTable->revertRecord();
         std::rethrow_exception(falha);
     }
     MainTable->commitUpdates();
@@ -848,19 +824,16 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) 
 // ---------------------------------------------------------------- captions, planner, shifts
 
 EstadoBotaoFechar TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(QAbstractButton* botao) {
-    const bool permiteParcial =
-        linhaAtual(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO")).toLongLong() == 1;
+    const bool permiteParcial = linhaAtual(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO")).toLongLong() == 1;
     const bool temOrdem = MainTable->active() && !MainTable->isEmpty();
     std::optional<UltimoEncerramento> ultimo;
     if (permiteParcial && temOrdem) {
         const db::Result r = MainTable->connection().exec(
             QString::fromUtf8(lista_ordens_sql::StatusEncerramentoParcial),
             {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}});
-        if (r.rowCount() > 0)
-            ultimo = UltimoEncerramento{r.value(0, 0).toString(), !r.isNull(0, 1)};
+        if (r.rowCount() > 0) ultimo = UltimoEncerramento{r.value(0, 0).toString(), !r.isNull(0, 1)};
     }
-    const bool fechada =
-        temOrdem && !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
+    const bool fechada = temOrdem && !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
     const EstadoBotaoFechar estado = estadoBotaoFechar(permiteParcial, ultimo, fechada);
     if (botao) {
         botao->setText(legendaBotaoFechar(estado));
@@ -872,25 +845,24 @@ EstadoBotaoFechar TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(QAbstract
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {
     const QDate base = cxDatePeriodo->date();
-    const db::Result r = MainTable->connection().exec(
-        QString::fromUtf8(lista_ordens_sql::PosicaoCalendario), {{QStringLiteral("DATA_BASE"), base}});
+    const db::Result r = MainTable->connection().exec(QString::fromUtf8(lista_ordens_sql::PosicaoCalendario),
+                                                      {{QStringLiteral("DATA_BASE"), base}});
     if (r.rowCount() == 0) return;
     const int mes = static_cast<int>(r.value(0, QStringLiteral("mes")).toLongLong());
     const int ano = static_cast<int>(r.value(0, QStringLiteral("ano")).toLongLong());
     DBPlanner2->setGrade(inicioDaGrade(mes, ano), base.addMonths(1));
-    DBPlanner2->setPrimeiraColunaVisivel(primeiraColunaVisivel(
-        static_cast<int>(r.value(0, QStringLiteral("dia_semana")).toLongLong()),
-        static_cast<int>(r.value(0, QStringLiteral("ultimo_dia")).toLongLong()),
-        static_cast<int>(r.value(0, QStringLiteral("dia")).toLongLong())));
+    DBPlanner2->setPrimeiraColunaVisivel(
+        primeiraColunaVisivel(static_cast<int>(r.value(0, QStringLiteral("dia_semana")).toLongLong()),
+                              static_cast<int>(r.value(0, QStringLiteral("ultimo_dia")).toLongLong()),
+                              static_cast<int>(r.value(0, QStringLiteral("dia")).toLongLong())));
 }
 
 void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos() {
     DatasetModel* m = cxGrid2DBBandedTableView1;
-    const QString turnos[] = {QStringLiteral("TURNO1"), QStringLiteral("TURNO2"),
-                              QStringLiteral("TURNO3"), QStringLiteral("TURNO4")};
+    const QString turnos[] = {QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"),
+                              QStringLiteral("TURNO4")};
     for (const QString& t : turnos) m->setColumnVisible(m->columnOf(t), false);
-    const db::Result r =
-        MainTable->connection().exec(QString::fromUtf8(lista_ordens_sql::TurnosProducao));
+    const db::Result r = MainTable->connection().exec(QString::fromUtf8(lista_ordens_sql::TurnosProducao));
     for (int i = 0; i < r.rowCount(); ++i) {
         const long long id = r.value(i, 0).toLongLong();
         if (id >= 1 && id <= 4) m->setColumnVisible(m->columnOf(turnos[id - 1]), true);

@@ -137,8 +137,7 @@ private:
     int mudandoAba_ = 0;
     // Fields a planner card's look reads, resolved at each open.
     struct IndicesCartao {
-        int mae = -1, liberado = -1, processado = -1, dataFechamento = -1,
-            usuarioFechamento = -1, situacao = -1;
+        int mae = -1, liberado = -1, processado = -1, dataFechamento = -1, usuarioFechamento = -1, situacao = -1;
     } indices_;
 };
 

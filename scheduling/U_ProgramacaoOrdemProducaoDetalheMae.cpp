@@ -12,13 +12,10 @@
 namespace pp {
 
 namespace {
-QString trM(const char* text) {
-    return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalheMae", text);
-}
+QString trM(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalheMae", text); }
 }  // namespace
 
-TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWidget* parent)
-    : TF_DetailGrid5(parent) {
+TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheMae"));
     setWindowTitle(trM("Ordem de Produção Mãe"));
     auto* form = new QFormLayout(Panel_Client);

@@ -22,12 +22,12 @@ public:
     // TIPO of the list row the mother was opened from ("G" or "P").
     QString tipo;
 
-    QLabel* DBTextMae;        // ID_TABELA_PCP_MAE
-    QLabel* DBTextCriacao;    // DATA_CRIACAO
-    QLabel* DBTextUsuario;    // USUARIO_CRIACAO
-    QLabel* DBTextLinha;      // DESCRICAO_LINHA
-    QLineEdit* DBEditFamilia; // CODIGO_FAMILIA
-    QLabel* DBTextFamilia;    // DESCRICAO_FAMILIA
+    QLabel* DBTextMae;             // ID_TABELA_PCP_MAE
+    QLabel* DBTextCriacao;         // DATA_CRIACAO
+    QLabel* DBTextUsuario;         // USUARIO_CRIACAO
+    QLabel* DBTextLinha;           // DESCRICAO_LINHA
+    QLineEdit* DBEditFamilia;      // CODIGO_FAMILIA
+    QLabel* DBTextFamilia;         // DESCRICAO_FAMILIA
     QDateEdit* DBDateProgramacao;  // DATA_PROGRAMACAO
     QLineEdit* DBEditDescricao;    // DESCRICAO
 

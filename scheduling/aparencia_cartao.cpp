@@ -15,9 +15,8 @@ const QColor Verde(0, 128, 0);
 const QColor Branco(255, 255, 255);
 }  // namespace
 
-DadosCartao dadosCartao(const QVariant& tabelaMae, const QVariant& liberado,
-                        const QVariant& processado, const QVariant& dataFechamento,
-                        const QVariant& usuarioFechamento, const QVariant& situacao) {
+DadosCartao dadosCartao(const QVariant& tabelaMae, const QVariant& liberado, const QVariant& processado,
+                        const QVariant& dataFechamento, const QVariant& usuarioFechamento, const QVariant& situacao) {
     DadosCartao d;
     d.mae = tabelaMae.toLongLong() != 0;
     d.liberado = liberado.toLongLong() != 0;

@@ -24,9 +24,8 @@ struct AparenciaCartao {
 
 // The card data of a row: TABELA_MAE, LIBERADO and processado as stored
 // (null counts as 0), closed when both the closing date and user are set.
-DadosCartao dadosCartao(const QVariant& tabelaMae, const QVariant& liberado,
-                        const QVariant& processado, const QVariant& dataFechamento,
-                        const QVariant& usuarioFechamento, const QVariant& situacao);
+DadosCartao dadosCartao(const QVariant& tabelaMae, const QVariant& liberado, const QVariant& processado,
+                        const QVariant& dataFechamento, const QVariant& usuarioFechamento, const QVariant& situacao);
 
 // Mother: orange bold. Not released: grey bold. Released: light yellow and
 // bold until processed, then light green and regular; the text green when

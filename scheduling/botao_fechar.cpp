@@ -4,11 +4,9 @@
 
 namespace pp {
 
-EstadoBotaoFechar estadoBotaoFechar(bool permiteFecharOpElaboracao,
-                                    const std::optional<UltimoEncerramento>& ultimo,
+EstadoBotaoFechar estadoBotaoFechar(bool permiteFecharOpElaboracao, const std::optional<UltimoEncerramento>& ultimo,
                                     bool ordemFechada) {
-    if (!permiteFecharOpElaboracao)
-        return ordemFechada ? EstadoBotaoFechar::Reabrir : EstadoBotaoFechar::Fechar;
+    if (!permiteFecharOpElaboracao) return ordemFechada ? EstadoBotaoFechar::Reabrir : EstadoBotaoFechar::Fechar;
     if (!ultimo) return EstadoBotaoFechar::FecharParcial;
     if (ultimo->tipo == QLatin1String("E"))
         return ultimo->fechado ? EstadoBotaoFechar::ReabrirParcial : EstadoBotaoFechar::FecharParcial;
@@ -19,10 +17,18 @@ EstadoBotaoFechar estadoBotaoFechar(bool permiteFecharOpElaboracao,
 QString legendaBotaoFechar(EstadoBotaoFechar estado) {
     const char* texto = "&Fechar";
     switch (estado) {
-        case EstadoBotaoFechar::FecharParcial: texto = "&Fechar Parcial"; break;
-        case EstadoBotaoFechar::ReabrirParcial: texto = "&Reabrir Parcial"; break;
-        case EstadoBotaoFechar::Fechar: texto = "&Fechar"; break;
-        case EstadoBotaoFechar::Reabrir: texto = "&Reabrir"; break;
+        case EstadoBotaoFechar::FecharParcial:
+            texto = "&Fechar Parcial";
+            break;
+        case EstadoBotaoFechar::ReabrirParcial:
+            texto = "&Reabrir Parcial";
+            break;
+        case EstadoBotaoFechar::Fechar:
+            texto = "&Fechar";
+            break;
+        case EstadoBotaoFechar::Reabrir:
+            texto = "&Reabrir";
+            break;
     }
     return QCoreApplication::translate("TF_ProgramacaoOrdemProducao", texto);
 }

@@ -15,7 +15,7 @@ enum class EstadoBotaoFechar {
 
 // The latest closure of an order (the one with the greatest key).
 struct UltimoEncerramento {
-    QString tipo;  // "E" partial, "F" final
+    QString tipo;          // "E" partial, "F" final
     bool fechado = false;  // closed for costing (closing date set)
 };
 
@@ -23,8 +23,7 @@ struct UltimoEncerramento {
 // partial one still open, closes in part; a partial one closed reopens in
 // part; a final one still open closes; a final one closed, or any other
 // kind, reopens. Other lines close unless the order itself is closed.
-EstadoBotaoFechar estadoBotaoFechar(bool permiteFecharOpElaboracao,
-                                    const std::optional<UltimoEncerramento>& ultimo,
+EstadoBotaoFechar estadoBotaoFechar(bool permiteFecharOpElaboracao, const std::optional<UltimoEncerramento>& ultimo,
                                     bool ordemFechada);
 
 // "&Fechar Parcial", "&Reabrir Parcial", "&Fechar", "&Reabrir".

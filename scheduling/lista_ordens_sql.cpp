@@ -39,52 +39,52 @@ const char* const Funcionario =
 
 #define PP_TIPO "CAST(:TIPO AS varchar(1))"
 #define PP_LINHA "CAST(:ID_LINHA_PRODUCAO AS bigint)"
-#define PP_JANELA                                                                 \
-    "BETWEEN CAST(:DATA_BASE AS date) - interval '1 month'"                       \
+#define PP_JANELA                                           \
+    "BETWEEN CAST(:DATA_BASE AS date) - interval '1 month'" \
     " AND CAST(:DATA_BASE AS date) + interval '1 month'"
-#define PP_PERIODO(col)                                                           \
-    col " >= CAST(:DATA_INICIO AS date) AND " col " < CAST(:DATA_FINAL AS date) + 1"
+#define PP_PERIODO(col) col " >= CAST(:DATA_INICIO AS date) AND " col " < CAST(:DATA_FINAL AS date) + 1"
 
 // Columns both kinds of order read from the order, its line, family, sales
 // order, third party and reception.
-#define PP_COLUNAS_ORDEM                                                          \
-    "       t.operacao, t.justificativa_reprocesso, t.id_tabela_pcp, t.codigo_empresa,\n" \
-    "       t.id_ordem_venda, t.situacao, t.prioridade, t.origem, t.descricao,\n"  \
+#define PP_COLUNAS_ORDEM                                                                    \
+    "       t.operacao, t.justificativa_reprocesso, t.id_tabela_pcp, t.codigo_empresa,\n"   \
+    "       t.id_ordem_venda, t.situacao, t.prioridade, t.origem, t.descricao,\n"           \
     "       t.finaliza_ordem_automatico, t.data_programacao, t.id_familia, t.quantidade,\n" \
-    "       t.id_linha_producao, t.data_fechamento, t.usuario_fechamento,\n"      \
+    "       t.id_linha_producao, t.data_fechamento, t.usuario_fechamento,\n"                \
     "       t.data_finalizacao_consumo, t.liberado, t.data_liberado, t.usuario_liberado,\n" \
-    "       t.id_recepcao_produto, t.id_tabela_pcp_mae, t.producao_conjunta,\n"   \
-    "       t.id_entidade_terceira,\n"                                            \
-    "       case t.situacao when 'A' then 'Ativa' when 'C' then 'Concluída'\n"    \
-    "            when 'P' then 'Pausa' when 'W' then 'Ag.Aprovação'\n"            \
-    "            when 'X' then 'Cancelada' end descricao_situacao,\n"             \
-    "       ov.descricao descricao_ordem_venda,\n"                                \
-    "       to_char(t.data_abertura, 'DD/MM/YYYY HH24:MI:SS') data_abertura,\n"   \
-    "       to_char(t.data_encerramento, 'DD/MM/YYYY HH24:MI:SS') data_encerramento,\n" \
+    "       t.id_recepcao_produto, t.id_tabela_pcp_mae, t.producao_conjunta,\n"             \
+    "       t.id_entidade_terceira,\n"                                                      \
+    "       case t.situacao when 'A' then 'Ativa' when 'C' then 'Concluída'\n"             \
+    "            when 'P' then 'Pausa' when 'W' then 'Ag.Aprovação'\n"                    \
+    "            when 'X' then 'Cancelada' end descricao_situacao,\n"                       \
+    "       ov.descricao descricao_ordem_venda,\n"                                          \
+    "       to_char(t.data_abertura, 'DD/MM/YYYY HH24:MI:SS') data_abertura,\n"             \
+    "       to_char(t.data_encerramento, 'DD/MM/YYYY HH24:MI:SS') data_encerramento,\n"     \
     "       CAST(t.data_encerramento AS date) dt_enc_exibicao,\n"
 
-#define PP_COLUNAS_FAMILIA_LINHA                                                  \
+#define PP_COLUNAS_FAMILIA_LINHA                                                                  \
     "       f.codigo_familia, f.descricao descricao_familia, f.peso_medio, f.rendimento_total,\n" \
-    "       t.quantidade * f.peso_medio peso_total,\n"                            \
-    "       t.quantidade * f.peso_medio * f.rendimento_total / 100 peso_liquido,\n" \
-    "       coalesce(nb.processado, 0) processado,\n"                             \
-    "       l.descricao descricao_linha, l.tipo_processo, tp.texto desc_tipo_processo,\n" \
-    "       l.codigo_empresa codigo_empresa_linha, l.pesagem, l.gera_requisicao_automatica,\n" \
-    "       l.codigo_almoxarifado_insumo, l.codigo_objeto_custo, l.forma_entrada_padrao,\n" \
-    "       l.data_producao_igual_program, l.valida_data_encerramento_op,\n"      \
-    "       l.dias_limite_data_abate, l.obriga_ordem_recebimento_op,\n"           \
-    "       coalesce(t.lote_abate_etiqueta, 0) lote_abate_etiqueta,\n"            \
+    "       t.quantidade * f.peso_medio peso_total,\n"                                            \
+    "       t.quantidade * f.peso_medio * f.rendimento_total / 100 peso_liquido,\n"               \
+    "       coalesce(nb.processado, 0) processado,\n"                                             \
+    "       l.descricao descricao_linha, l.tipo_processo, tp.texto desc_tipo_processo,\n"         \
+    "       l.codigo_empresa codigo_empresa_linha, l.pesagem, l.gera_requisicao_automatica,\n"    \
+    "       l.codigo_almoxarifado_insumo, l.codigo_objeto_custo, l.forma_entrada_padrao,\n"       \
+    "       l.data_producao_igual_program, l.valida_data_encerramento_op,\n"                      \
+    "       l.dias_limite_data_abate, l.obriga_ordem_recebimento_op,\n"                           \
+    "       coalesce(t.lote_abate_etiqueta, 0) lote_abate_etiqueta,\n"                            \
     "       s.d_situacao_tabela_pcp, s.situacao_historico,\n"
 
-#define PP_TEXTO_TIPO_PROCESSO(col)                                               \
-    "  cross join lateral (select case " col " when 'D' then 'Desossa'"           \
-    " when 'M' then 'Miúdos' when 'T' then 'Tendal' when 'E' then 'Embutidos'"    \
+#define PP_TEXTO_TIPO_PROCESSO(col)                                             \
+    "  cross join lateral (select case " col                                    \
+    " when 'D' then 'Desossa'"                                                  \
+    " when 'M' then 'Miúdos' when 'T' then 'Tendal' when 'E' then 'Embutidos'" \
     " when 'I' then 'Industrializado' end texto) tp\n"
 
 // Server texts of the order, called once per row (OFFSET 0 keeps the
 // sub-select from being merged into the columns, which would call them
 // again for every use).
-#define PP_JUNCOES_ORDEM                                                          \
+#define PP_JUNCOES_ORDEM \
     "  from norda_pcp.tabela_pcp t\n"                                             \
     "  left join norda_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao\n" \
     "  left join norda_pcp.familia f on f.id_familia = t.id_familia\n"           \
@@ -103,8 +103,7 @@ const char* const Funcionario =
     "         pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp) situacao_historico\n" \
     "       offset 0) s\n"
 
-#define PP_CONDICAO_LINHA                                                         \
-    "   and (t.id_linha_producao = " PP_LINHA " or " PP_LINHA " = 0)\n"
+#define PP_CONDICAO_LINHA "   and (t.id_linha_producao = " PP_LINHA " or " PP_LINHA " = 0)\n"
 
 const char* const MainTable =
     "select /*PRG# 7173*/ u.*,\n"
@@ -244,7 +243,8 @@ const char* const MainTableInsert =
     "   id_entidade_terceira, liberado, id_recepcao_produto, producao_conjunta)\n"
     "values\n"
     "  (:ID_TABELA_PCP, :CODIGO_EMPRESA, :SITUACAO, :PRIORIDADE, :ORIGEM, :DESCRICAO,\n"
-    "   " PP_DATA_ENCERRAMENTO ", coalesce(:FINALIZA_ORDEM_AUTOMATICO, 0),\n"
+    "   " PP_DATA_ENCERRAMENTO
+    ", coalesce(:FINALIZA_ORDEM_AUTOMATICO, 0),\n"
     "   :DATA_PROGRAMACAO, :ID_FAMILIA,\n"
     "   :QUANTIDADE, :ID_LINHA_PRODUCAO, :OPERACAO, :JUSTIFICATIVA_REPROCESSO,\n"
     "   coalesce(:LOTE_ABATE_ETIQUETA, 0), coalesce(:TURNO1, 0), coalesce(:TURNO2, 0),\n"
@@ -259,7 +259,8 @@ const char* const MainTableModify =
     "update norda_pcp.tabela_pcp set\n"
     "   codigo_empresa = :CODIGO_EMPRESA, situacao = :SITUACAO, prioridade = :PRIORIDADE,\n"
     "   origem = :ORIGEM, descricao = :DESCRICAO,\n"
-    "   data_encerramento = " PP_DATA_ENCERRAMENTO ",\n"
+    "   data_encerramento = " PP_DATA_ENCERRAMENTO
+    ",\n"
     "   finaliza_ordem_automatico = :FINALIZA_ORDEM_AUTOMATICO,\n"
     "   data_programacao = :DATA_PROGRAMACAO, id_familia = :ID_FAMILIA,\n"
     "   quantidade = :QUANTIDADE, id_linha_producao = :ID_LINHA_PRODUCAO,\n"
@@ -355,7 +356,6 @@ const char* const PosicaoCalendario =
     "  from (select CAST(:DATA_BASE AS date) b,"
     "               CAST(:DATA_BASE AS date) - interval '1 month' d) x";
 
-const char* const TurnosProducao =
-    "SELECT T.ID_TURNO_PRODUCAO FROM NORDA_PCP.TURNO_PRODUCAO T ORDER BY 1 ASC";
+const char* const TurnosProducao = "SELECT T.ID_TURNO_PRODUCAO FROM NORDA_PCP.TURNO_PRODUCAO T ORDER BY 1 ASC";
 
 }  // namespace pp::lista_ordens_sql

@@ -32,12 +32,12 @@ extern const char* const TabelaMaeDelete;
 extern const char* const LiberaOrdensDaMae;
 
 // Rules of the header post.
-extern const char* const ProximaPrioridade;     // :id_linha_producao
-extern const char* const OrdensNaData;           // :DATA_PROGRAMACAO, :ID_TABELA_PCP (excluded)
-extern const char* const LinhaDaOrdem;           // :ID_LINHA_PRODUCAO
-extern const char* const LotesAbateDaOrdem;      // :ID_TABELA_PCP
-extern const char* const SituacaoDaOrdem;        // :ID_TABELA_PCP
-extern const char* const RecepcaoDaOrdem;        // :CODIGO_EMPRESA, :ID_RECEPCAO_PRODUTO
+extern const char* const ProximaPrioridade;  // :id_linha_producao
+extern const char* const OrdensNaData;       // :DATA_PROGRAMACAO, :ID_TABELA_PCP (excluded)
+extern const char* const LinhaDaOrdem;       // :ID_LINHA_PRODUCAO
+extern const char* const LotesAbateDaOrdem;  // :ID_TABELA_PCP
+extern const char* const SituacaoDaOrdem;    // :ID_TABELA_PCP
+extern const char* const RecepcaoDaOrdem;    // :CODIGO_EMPRESA, :ID_RECEPCAO_PRODUTO
 
 // The latest closure of an order (:ID_TABELA_PCP).
 extern const char* const StatusEncerramentoParcial;

@@ -35,10 +35,9 @@ QString origemPorTipoProcesso(const QString& tipoProcesso) {
     return tipoProcesso == QLatin1String("D") ? QStringLiteral("P") : tipoProcesso;
 }
 
-QString numeroDescricaoOp(const QString& numero, const QString& processo,
-                          const QString& descricao) {
-    return QStringLiteral("OP: ") + numero + u'\n' + QStringLiteral("Processo: ") + processo +
-           QStringLiteral("\n\n") + descricao;
+QString numeroDescricaoOp(const QString& numero, const QString& processo, const QString& descricao) {
+    return QStringLiteral("OP: ") + numero + u'\n' + QStringLiteral("Processo: ") + processo + QStringLiteral("\n\n") +
+           descricao;
 }
 
 }  // namespace pp

@@ -28,7 +28,6 @@ QString descricaoSituacaoCabecalho(const QString& situacao);
 // process letter.
 QString origemPorTipoProcesso(const QString& tipoProcesso);
 // The planner card text: "OP: n", "Processo: x", a blank line, the description.
-QString numeroDescricaoOp(const QString& numero, const QString& processo,
-                          const QString& descricao);
+QString numeroDescricaoOp(const QString& numero, const QString& processo, const QString& descricao);
 
 }  // namespace pp

@@ -37,10 +37,8 @@ TWeekPlanner::TWeekPlanner(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(),
-            qOverload<>(&QWidget::update));
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
-            qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
     const QDate hoje = QDate::currentDate();
     setGrade(hoje, hoje);
 }
@@ -98,13 +96,9 @@ void TWeekPlanner::setPrimeiraColunaVisivel(int coluna) {
 int TWeekPlanner::primeiraColunaVisivel() const { return horizontalScrollBar()->value(); }
 int TWeekPlanner::primeiraPosicaoVisivel() const { return verticalScrollBar()->value(); }
 
-int TWeekPlanner::colunasVisiveis() const {
-    return qMax(1, viewport()->width() / LarguraDia);
-}
+int TWeekPlanner::colunasVisiveis() const { return qMax(1, viewport()->width() / LarguraDia); }
 
-int TWeekPlanner::posicoesVisiveis() const {
-    return qMax(1, (viewport()->height() - AlturaCabecalho) / AlturaPosicao);
-}
+int TWeekPlanner::posicoesVisiveis() const { return qMax(1, (viewport()->height() - AlturaCabecalho) / AlturaPosicao); }
 
 void TWeekPlanner::ajustaBarras() {
     const int colunas = colunasVisiveis();
@@ -265,8 +259,7 @@ void TWeekPlanner::paintEvent(QPaintEvent*) {
         const QRect alvo = retanguloCelula(colunaAlvo_, primeiraPos);
         p.setPen(QPen(QColor(0, 0, 128), 2, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(alvo.x() + 1, AlturaCabecalho + 1, LarguraDia - 2,
-                         area.height() - AlturaCabecalho - 2));
+        p.drawRect(QRect(alvo.x() + 1, AlturaCabecalho + 1, LarguraDia - 2, area.height() - AlturaCabecalho - 2));
     }
     pintaCabecalho(p, primeira, ultima);
 }
@@ -283,8 +276,7 @@ void TWeekPlanner::pintaCabecalho(QPainter& p, int primeira, int ultima) {
         const QRect r(retanguloCelula(c, 0).x(), 0, LarguraDia, AlturaCabecalho);
         if (dia == hoje) p.fillRect(r, QColor(255, 240, 200));
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter,
-                   nomeDia(dia) + u' ' + dia.toString(QStringLiteral("dd/MM/yyyy")));
+        p.drawText(r, Qt::AlignCenter, nomeDia(dia) + u' ' + dia.toString(QStringLiteral("dd/MM/yyyy")));
         p.setPen(dia.dayOfWeek() == 1 ? QPen(Qt::darkGray, 2) : QPen(QColor(190, 190, 190)));
         p.drawLine(r.topLeft(), r.bottomLeft());
     }
@@ -304,8 +296,7 @@ void TWeekPlanner::pintaCartao(QPainter& p, const Cartao& c, const QRect& r) {
     fonte.setBold(a.negrito);
     p.setFont(fonte);
     p.setPen(a.texto.isValid() ? a.texto : QColor(Qt::black));
-    const QString texto =
-        campoTextoIdx_ >= 0 ? dataset_->valueAt(c.row, campoTextoIdx_).toString() : QString();
+    const QString texto = campoTextoIdx_ >= 0 ? dataset_->valueAt(c.row, campoTextoIdx_).toString() : QString();
     p.save();
     p.setClipRect(r);
     p.drawText(r.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
@@ -335,8 +326,7 @@ void TWeekPlanner::mouseMoveEvent(QMouseEvent* event) {
     const QPoint ponto = event->position().toPoint();
     if (!arrastando_) {
         if (!movimentoPermitido_ || (cartaoMovel_ && !cartaoMovel_(linhaPressionada_))) return;
-        if ((ponto - pontoPressionado_).manhattanLength() < QApplication::startDragDistance())
-            return;
+        if ((ponto - pontoPressionado_).manhattanLength() < QApplication::startDragDistance()) return;
         arrastando_ = true;
         setCursor(Qt::ClosedHandCursor);
     }
@@ -369,27 +359,45 @@ void TWeekPlanner::keyPressEvent(QKeyEvent* event) {
     QScrollBar* v = verticalScrollBar();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-        case Qt::Key_Left: h->setValue(h->value() - 1); break;
-        case Qt::Key_Right: h->setValue(h->value() + 1); break;
-        case Qt::Key_Up: v->setValue(v->value() - 1); break;
-        case Qt::Key_Down: v->setValue(v->value() + 1); break;
+        case Qt::Key_Left:
+            h->setValue(h->value() - 1);
+            break;
+        case Qt::Key_Right:
+            h->setValue(h->value() + 1);
+            break;
+        case Qt::Key_Up:
+            v->setValue(v->value() - 1);
+            break;
+        case Qt::Key_Down:
+            v->setValue(v->value() + 1);
+            break;
         case Qt::Key_PageUp:
-            if (ctrl) h->setValue(h->value() - 7);
-            else v->setValue(v->value() - v->pageStep());
+            if (ctrl)
+                h->setValue(h->value() - 7);
+            else
+                v->setValue(v->value() - v->pageStep());
             break;
         case Qt::Key_PageDown:
-            if (ctrl) h->setValue(h->value() + 7);
-            else v->setValue(v->value() + v->pageStep());
+            if (ctrl)
+                h->setValue(h->value() + 7);
+            else
+                v->setValue(v->value() + v->pageStep());
             break;
         case Qt::Key_Home:
-            if (ctrl) h->setValue(h->minimum());
-            else v->setValue(v->minimum());
+            if (ctrl)
+                h->setValue(h->minimum());
+            else
+                v->setValue(v->minimum());
             break;
         case Qt::Key_End:
-            if (ctrl) h->setValue(h->maximum());
-            else v->setValue(v->maximum());
+            if (ctrl)
+                h->setValue(h->maximum());
+            else
+                v->setValue(v->maximum());
             break;
-        default: QAbstractScrollArea::keyPressEvent(event); return;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
     event->accept();
 }
@@ -404,8 +412,7 @@ void TWeekPlanner::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ShiftModifier || delta.y() == 0)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - passos);
     else
-        verticalScrollBar()->setValue(verticalScrollBar()->value() -
-                                      passos * QApplication::wheelScrollLines());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - passos * QApplication::wheelScrollLines());
     event->accept();
 }
 

@@ -56,9 +56,7 @@ public:
     bool movimentoPermitido() const { return movimentoPermitido_; }
     void setCartaoMovel(std::function<bool(int row)> movel) { cartaoMovel_ = std::move(movel); }
     // The look of a row's card.
-    void setAparencia(std::function<AparenciaCartao(int row)> aparencia) {
-        aparencia_ = std::move(aparencia);
-    }
+    void setAparencia(std::function<AparenciaCartao(int row)> aparencia) { aparencia_ = std::move(aparencia); }
 
     // Lays the cards out now (normally done lazily before painting).
     void atualizaLayout();
@@ -68,8 +66,8 @@ public:
     int posicaoDaLinha(int row);
     // Geometry in viewport coordinates (for hit tests and tests).
     QRect retanguloCelula(int coluna, int posicao) const;
-    QRect retanguloCartao(int row);  // empty when the row has no card
-    int linhaEm(const QPoint& ponto);  // the row of the card there, or -1
+    QRect retanguloCartao(int row);           // empty when the row has no card
+    int linhaEm(const QPoint& ponto);         // the row of the card there, or -1
     int colunaEm(const QPoint& ponto) const;  // -1 outside the days
 
     static constexpr int LarguraDia = 150;
@@ -119,7 +117,7 @@ private:
     bool layoutSujo_ = true;
     int campoTextoIdx_ = -1;
     std::vector<Cartao> cartoes_;
-    std::vector<int> lugares_;      // dias_ * Posicoes: index into cartoes_ or -1
+    std::vector<int> lugares_;        // dias_ * Posicoes: index into cartoes_ or -1
     std::vector<int> cartaoDaLinha_;  // per dataset row: index into cartoes_ or -1
     int semLugar_ = 0;
 

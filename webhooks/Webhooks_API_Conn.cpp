@@ -74,13 +74,11 @@ Desfecho desfechoDoStatus(int status) {
     const QString pendencias = QStringLiteral("Integração com pendências");
     if (status >= 200 && status <= 299)
         return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
-    if (status >= 300 && status <= 414)
-        return {QStringLiteral("Integração Pendente (Cliente)"), pendencias, 1};
-    if (status >= 500 && status <= 511)
-        return {QStringLiteral("Integração Pendente (Servidor)"), pendencias, 1};
+    if (status >= 300 && status <= 414) return {QStringLiteral("Integração Pendente (Cliente)"), pendencias, 1};
+    if (status >= 500 && status <= 511) return {QStringLiteral("Integração Pendente (Servidor)"), pendencias, 1};
     if (status == 10061)
-        return {QStringLiteral("Conexão Recusada (Servidor não está online)"),
-                QStringLiteral("Não Houve Integração"), 1};
+        return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"),
+                1};
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, 1};
 }
 
@@ -98,8 +96,8 @@ QString resultadoVerificado(const QString& resposta) {
     try {
         doc = nlohmann::ordered_json::parse(resposta.toStdString());
     } catch (const nlohmann::json::exception& e) {
-        throw AppError(QStringLiteral("Resposta do servidor não é um JSON válido: %1")
-                           .arg(QString::fromUtf8(e.what())));
+        throw AppError(
+            QStringLiteral("Resposta do servidor não é um JSON válido: %1").arg(QString::fromUtf8(e.what())));
     }
     if (!doc.is_object()) throw AppError(QStringLiteral("Resposta do servidor não é um objeto JSON."));
     const auto status = doc.find("status");
@@ -127,8 +125,7 @@ TConexao::TConexao(db::Database& sessao) : sessao_(sessao) {
     bool numero = false;
     int empresa = sessao.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toInt(&numero);
     if (!numero) empresa = 1;
-    conexao_->exec(QStringLiteral("SELECT pkg_norda.set_empresa(:empresa)"),
-                   {{QStringLiteral("empresa"), empresa}});
+    conexao_->exec(QStringLiteral("SELECT pkg_norda.set_empresa(:empresa)"), {{QStringLiteral("empresa"), empresa}});
 }
 
 TConexao::TConexao() : TConexao(db::Database::alias(QStringLiteral("Data_Base"))) {}
@@ -150,10 +147,10 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) {
-    const db::Result r = conexao_->exec(
-        sqlRecursoDaApi(QStringLiteral("ir.nome_recurso"),
-                        QStringLiteral("upper(ir.stored_procedure) = upper(:NomeServico)")),
-        {{QStringLiteral("NomeServico"), AServico}, {QStringLiteral("nomeApi"), ANomeApi}});
+    const db::Result r =
+        conexao_->exec(sqlRecursoDaApi(QStringLiteral("ir.nome_recurso"),
+                                       QStringLiteral("upper(ir.stored_procedure) = upper(:NomeServico)")),
+                       {{QStringLiteral("NomeServico"), AServico}, {QStringLiteral("nomeApi"), ANomeApi}});
     return r.rowCount() > 0 ? r.value(0, 0).toString() : AServico;
 }
 
@@ -163,17 +160,16 @@ QString TConexao::RetornaOperacao(const QString& AOperacao) {
     return QStringLiteral("update");
 }
 
-QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
-                              const QString& AServico, const QString& Aid_integracao,
-                              const nlohmann::ordered_json& AJson, int& AStatusCode,
+QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                              const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
                               const QString& AMetodoLog, const QString& AJsonRetorno) {
     const std::string corpo = AJson.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const QString envio = QString::fromStdString(corpo);
 
-    const db::Result api = conexao_->exec(
-        QStringLiteral("select url, usuario, senha from norda_mat.integracao_api\n"
-                       " where upper(nome) = :nome_api order by id_integracao_api limit 1"),
-        {{QStringLiteral("nome_api"), ANomeApi.toUpper()}});
+    const db::Result api =
+        conexao_->exec(QStringLiteral("select url, usuario, senha from norda_mat.integracao_api\n"
+                                      " where upper(nome) = :nome_api order by id_integracao_api limit 1"),
+                       {{QStringLiteral("nome_api"), ANomeApi.toUpper()}});
     QString url = api.rowCount() > 0 ? api.value(0, QStringLiteral("url")).toString() : QString();
     if (url.isEmpty()) return documentoErro(QStringLiteral("URL API não informado."));
     if (url.endsWith(u'/')) url.chop(1);
@@ -206,8 +202,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                 QString resultado = resposta;
                 if (recebido.status == 403 && resultado.trimmed().isEmpty())
                     resultado = documentoErro(QStringLiteral("403 : Permissão negada"));
-                GravaLog(AServico, AMetodoLog, resultado, ANomeApi, resultado, envio, Aid_integracao,
-                         AStatusCode);
+                GravaLog(AServico, AMetodoLog, resultado, ANomeApi, resultado, envio, Aid_integracao, AStatusCode);
                 return resultado;
             }
         }
@@ -225,26 +220,26 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         const int status =
             transporte && transporte->kind() == webhooks::HttpTransportError::Kind::Refused ? 10061 : 404;
         const QString resultado = foraDoPadrao ? resposta : documentoErro(texto);
-        GravaLog(AServico, AMetodoLog, foraDoPadrao ? texto : resultado, ANomeApi, resultado, envio,
-                 Aid_integracao, status);
+        GravaLog(AServico, AMetodoLog, foraDoPadrao ? texto : resultado, ANomeApi, resultado, envio, Aid_integracao,
+                 status);
         throw AppError(texto);
     }
 }
 
 void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& AMensagem,
-                        const QString& ANomeApi, const QString& AJsonRetorno,
-                        const QString& AJsonEnvio, const QString& AChave, int AStatusCode) {
+                        const QString& ANomeApi, const QString& AJsonRetorno, const QString& AJsonEnvio,
+                        const QString& AChave, int AStatusCode) {
     const QString identificador = palavraOperacao(AMetodoLog);
     const Desfecho desfecho = desfechoDoStatus(AStatusCode);
     const QString mensagem = AMensagem.isNull() ? AJsonRetorno : AMensagem;
 
-    const db::Result recurso = conexao_->exec(
-        QStringLiteral("select r.id_integracao_recurso from norda_mat.integracao_recurso r\n"
-                       " where upper(r.nome_recurso) = upper( :nome_recurso )\n"
-                       "   and upper(r.stored_procedure) like ('%'||upper(:stored_procedure)||'%')\n"
-                       " order by r.id_integracao_recurso limit 1"),
-        {{QStringLiteral("nome_recurso"), RetornaNomeRecurso(ANomeApi, AServico)},
-         {QStringLiteral("stored_procedure"), AServico.toUpper()}});
+    const db::Result recurso =
+        conexao_->exec(QStringLiteral("select r.id_integracao_recurso from norda_mat.integracao_recurso r\n"
+                                      " where upper(r.nome_recurso) = upper( :nome_recurso )\n"
+                                      "   and upper(r.stored_procedure) like ('%'||upper(:stored_procedure)||'%')\n"
+                                      " order by r.id_integracao_recurso limit 1"),
+                       {{QStringLiteral("nome_recurso"), RetornaNomeRecurso(ANomeApi, AServico)},
+                        {QStringLiteral("stored_procedure"), AServico.toUpper()}});
     if (recurso.rowCount() == 0) return;
     const QVariant idRecurso = recurso.value(0, 0);
 
@@ -255,43 +250,41 @@ void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, cons
     // connection, whatever becomes of the session's transaction.
     db::TransactionScope escopo(*conexao_);
 
-    const db::Result resolvidos = conexao_->exec(
-        QStringLiteral("update norda_mat.integracao_log\n"
-                       "   set id_resolve_integracao = :novo_id, resolve_integracao = 0\n"
-                       " where id_integracao_recurso = :id_recurso\n"
-                       "   and identificador = :identificador\n"
-                       "   and chave = :chave\n"
-                       "   and resolve_integracao = 1\n"
-                       "   and id_integracao_log < :novo_id"),
-        {{QStringLiteral("novo_id"), novoId},
-         {QStringLiteral("id_recurso"), idRecurso},
-         {QStringLiteral("identificador"), identificador},
-         {QStringLiteral("chave"), AChave}});
+    const db::Result resolvidos =
+        conexao_->exec(QStringLiteral("update norda_mat.integracao_log\n"
+                                      "   set id_resolve_integracao = :novo_id, resolve_integracao = 0\n"
+                                      " where id_integracao_recurso = :id_recurso\n"
+                                      "   and identificador = :identificador\n"
+                                      "   and chave = :chave\n"
+                                      "   and resolve_integracao = 1\n"
+                                      "   and id_integracao_log < :novo_id"),
+                       {{QStringLiteral("novo_id"), novoId},
+                        {QStringLiteral("id_recurso"), idRecurso},
+                        {QStringLiteral("identificador"), identificador},
+                        {QStringLiteral("chave"), AChave}});
 
-    conexao_->exec(
-        QStringLiteral("insert into norda_mat.integracao_log\n"
-                       "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,\n"
-                       "   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)\n"
-                       "values (:id, :id_recurso, :agora, :identificador, :chave,\n"
-                       "        :situacao, :json_envio, :json_retorno, :mensagem, :resolve)"),
-        {{QStringLiteral("id"), novoId},
-         {QStringLiteral("id_recurso"), idRecurso},
-         {QStringLiteral("agora"), QDateTime::currentDateTime()},
-         {QStringLiteral("identificador"), identificador},
-         {QStringLiteral("chave"), AChave},
-         {QStringLiteral("situacao"), desfecho.situacao},
-         {QStringLiteral("json_envio"), AJsonEnvio},
-         {QStringLiteral("json_retorno"), AJsonRetorno},
-         {QStringLiteral("mensagem"), mensagem},
-         {QStringLiteral("resolve"), desfecho.resolveIntegracao}});
+    conexao_->exec(QStringLiteral("insert into norda_mat.integracao_log\n"
+                                  "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,\n"
+                                  "   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)\n"
+                                  "values (:id, :id_recurso, :agora, :identificador, :chave,\n"
+                                  "        :situacao, :json_envio, :json_retorno, :mensagem, :resolve)"),
+                   {{QStringLiteral("id"), novoId},
+                    {QStringLiteral("id_recurso"), idRecurso},
+                    {QStringLiteral("agora"), QDateTime::currentDateTime()},
+                    {QStringLiteral("identificador"), identificador},
+                    {QStringLiteral("chave"), AChave},
+                    {QStringLiteral("situacao"), desfecho.situacao},
+                    {QStringLiteral("json_envio"), AJsonEnvio},
+                    {QStringLiteral("json_retorno"), AJsonRetorno},
+                    {QStringLiteral("mensagem"), mensagem},
+                    {QStringLiteral("resolve"), desfecho.resolveIntegracao}});
 
     if (resolvidos.affectedRows() == 0) {
         conexao_->exec(
             QStringLiteral("update norda_mat.integracao_recurso\n"
                            "   set ponteiro_integracao = :ponteiro, ultima_mensagem = :ultima_mensagem\n"
                            " where id_integracao_recurso = :id_recurso"),
-            {{QStringLiteral("ponteiro"),
-              QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
+            {{QStringLiteral("ponteiro"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
              {QStringLiteral("ultima_mensagem"), desfecho.ultimaMensagem},
              {QStringLiteral("id_recurso"), idRecurso}});
     }

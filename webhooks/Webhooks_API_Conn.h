@@ -45,8 +45,8 @@ public:
     // answers come back as the result; transport failures, non-standard
     // answers and a status other than "OK" are logged and thrown as AppError.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson,
-                        int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno);
+                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
+                        const QString& AMetodoLog, const QString& AJsonRetorno);
 
     // The integration connection, for the document queries that must read
     // what is committed.
@@ -54,9 +54,8 @@ public:
 
 private:
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico);
-    void GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& AMensagem,
-                  const QString& ANomeApi, const QString& AJsonRetorno, const QString& AJsonEnvio,
-                  const QString& AChave, int AStatusCode);
+    void GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& AMensagem, const QString& ANomeApi,
+                  const QString& AJsonRetorno, const QString& AJsonEnvio, const QString& AChave, int AStatusCode);
 
     db::Database& sessao_;
     std::shared_ptr<db::Connection> conexao_;

@@ -70,9 +70,9 @@ HttpResponse sendHttpRequest(const HttpRequest& request) {
     initialiseCurlOnce();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        throw HttpTransportError(HttpTransportError::Kind::Other,
-                                 transportText(HttpTransportError::Kind::Other,
-                                               QStringLiteral("libcurl não inicializou")));
+        throw HttpTransportError(
+            HttpTransportError::Kind::Other,
+            transportText(HttpTransportError::Kind::Other, QStringLiteral("libcurl não inicializou")));
     CURL* h = curl.get();
 
     char errorBuffer[CURL_ERROR_SIZE] = {};

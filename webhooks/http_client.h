@@ -11,15 +11,15 @@
 namespace pp::webhooks {
 
 struct HttpRequest {
-    QByteArray method;                 // "POST", "PUT", "DELETE"
+    QByteArray method;  // "POST", "PUT", "DELETE"
     QString url;
-    QByteArray body;                   // sent as is
-    QList<QByteArray> headers;         // "Name: value"
-    QString user;                      // basic authentication, when user or password is set
+    QByteArray body;            // sent as is
+    QList<QByteArray> headers;  // "Name: value"
+    QString user;               // basic authentication, when user or password is set
     QString password;
     int connectTimeoutSeconds = 10;
     int timeoutSeconds = 30;
-    QString caFile;                    // trusted authorities; empty = the system's
+    QString caFile;  // trusted authorities; empty = the system's
 };
 
 struct HttpResponse {

@@ -42,7 +42,8 @@ TEST_F(ErrorFormTest, ServerErrorsAreShownTranslatedAndKeptRawForSupport) {
     F_Erro()->Copiarinformaestcnicas1Click();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QString::fromUtf8("****** Mensagem Exibida ******\nLinha desativada!\n\n"
-                                "****** Mensagem Técnica ******\n") + raw);
+                                "****** Mensagem Técnica ******\n") +
+                  raw);
 
     // other errors keep their text; a silent abort shows nothing
     memo = captureMemo();
@@ -69,8 +70,9 @@ TEST_F(ErrorFormTest, AFailedTransactionStillGetsItsMessage) {
 
 TEST_F(ErrorFormTest, AccountingErrorsShowTheInconsistencyListInstead) {
     auto admin = db.admin();
-    admin->exec("insert into norda_fis.contabilizacao_pendente (codigo_empresa, data, chave, especie, documento) "
-                "values (1, current_date, 'NF 10', 'NFE', '10'), (2, current_date, 'NF 11', 'NFE', '11')");
+    admin->exec(
+        "insert into norda_fis.contabilizacao_pendente (codigo_empresa, data, chave, especie, documento) "
+        "values (1, current_date, 'NF 10', 'NFE', '10'), (2, current_date, 'NF 11', 'NFE', '11')");
     int rows = -1;
     QString heading;
     messages.dialogs.push_back([&](QDialog* d) {
@@ -96,8 +98,9 @@ TEST_F(ErrorFormTest, AccountingErrorsShowTheInconsistencyListInstead) {
 
 TEST_F(ErrorFormTest, InconsistencyReportPrints) {
     auto admin = db.admin();
-    admin->exec("insert into norda_fis.inconsistencia_contabilizacao values "
-                "(1, current_date, 'NF 10', 'NFE', '10', 'Conta contábil não informada')");
+    admin->exec(
+        "insert into norda_fis.inconsistencia_contabilizacao values "
+        "(1, current_date, 'NF 10', 'NFE', '10', 'Conta contábil não informada')");
     TF_ProcessarContabilizacaoInconsistencia list;
     list.abrirLista();
     EXPECT_FALSE(list.listaVazia());

@@ -17,12 +17,15 @@ using pp::test::LibraryTest;
 
 namespace {
 db::Database& database1() { return DataModule_Library()->Database1(); }
-}
+}  // namespace
 
 TEST_F(LibraryTest, DBSyncTakesTheHandOverAndDeletesItInTheHostTransaction) {
     session->begin();
-    handOver({{"*BDE*LANGUAGE", "3"}, {"*BDE*SERVER NAME", "srv/db"}, {"*BDE*USER NAME", "PLANEJADOR"},
-              {"OTHER", "x"}, {"*BDE*DEFAULT COMPANY", "2"}});
+    handOver({{"*BDE*LANGUAGE", "3"},
+              {"*BDE*SERVER NAME", "srv/db"},
+              {"*BDE*USER NAME", "PLANEJADOR"},
+              {"OTHER", "x"},
+              {"*BDE*DEFAULT COMPANY", "2"}});
     DBSync(handle);
     EXPECT_EQ(database1().params(),
               QStringList({"LANGUAGE=3", "SERVER NAME=srv/db", "USER NAME=PLANEJADOR", "DEFAULT COMPANY=2"}));
@@ -76,10 +79,9 @@ TEST(ClockCheck, ThreeHoursApartPassOneSecondMoreDoesNot) {
     struct Case {
         qint64 seconds;
         bool ok;
-    } cases[] = {{0, true},          {3 * 3600, true},   {-3 * 3600, true},
-                 {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}, {10 * 3600, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(relogiosCompativeis(local.addSecs(c.seconds), local), c.ok) << c.seconds;
+    } cases[] = {{0, true},         {3 * 3600, true}, {-3 * 3600, true}, {3 * 3600 + 1, false}, {-3 * 3600 - 1, false},
+                 {10 * 3600, false}};
+    for (const Case& c : cases) EXPECT_EQ(relogiosCompativeis(local.addSecs(c.seconds), local), c.ok) << c.seconds;
 }
 
 TEST_F(LibraryTest, ModalOpenIsRefusedWhenTheClocksDisagree) {
@@ -101,7 +103,8 @@ TEST_F(LibraryTest, ModalOpenIsRefusedWhenTheClocksDisagree) {
     setLocalClock([server] { return server.addSecs(-3 * 3600 - 60); });
     EXPECT_FALSE(Ex_F_ProgramacaoOrdemProducao(true));
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
+    EXPECT_EQ(messages.shown[0].text,
+              QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(messages.dialogTitles.size(), 1) << "the refused form was never shown";
     EXPECT_EQ(F_ProgramacaoOrdemProducao(), nullptr) << "and it was freed";

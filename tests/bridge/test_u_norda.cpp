@@ -69,10 +69,13 @@ TEST_F(SharedRoutinesTest, LeConfiguracaoAndBuscaValor) {
     EXPECT_EQ(LeConfiguracao("versao_controle_estoque").toInt(), 2);
     EXPECT_EQ(LeConfiguracao("coalesce(utiliza_rendimento, 0)").toInt(), 0);
 
-    admin->exec("insert into norda_fis.empresa (codigo_empresa, razao_social, uf) values (81, 'A', 'SP'), (82, 'B', 'MG')");
+    admin->exec(
+        "insert into norda_fis.empresa (codigo_empresa, razao_social, uf) values (81, 'A', 'SP'), (82, 'B', 'MG')");
     EXPECT_EQ(BuscaValor("norda_fis.empresa", "razao_social", "codigo_empresa", 81).toString(), "A");
     EXPECT_EQ(BuscaValor("norda_fis.empresa", "razao_social", "codigo_empresa", 81, "uf = 'SP'").toString(), "A");
-    EXPECT_TRUE(BuscaValor("norda_fis.empresa", "razao_social", "codigo_empresa", 81, "uf = 'MG' or codigo_empresa = 82").isNull())
+    EXPECT_TRUE(
+        BuscaValor("norda_fis.empresa", "razao_social", "codigo_empresa", 81, "uf = 'MG' or codigo_empresa = 82")
+            .isNull())
         << "the condition is wrapped in parentheses on its own line";
     EXPECT_TRUE(BuscaValor("norda_fis.empresa", "razao_social", "codigo_empresa", 99).isNull());
 
@@ -102,7 +105,8 @@ TEST_F(SharedRoutinesTest, ClausulaInIsTypedAndPrivateToTheSession) {
     InsereClausulaIn(5, QDate(2026, 3, 1));
     InsereClausulaIn(5, QString("it's"));
     InsereClausulaIn(6, 7);
-    const auto r = session->exec("select numero, data, caracter from norda.clausula_in where chave = 5 order by 1, 2, 3");
+    const auto r =
+        session->exec("select numero, data, caracter from norda.clausula_in where chave = 5 order by 1, 2, 3");
     ASSERT_EQ(r.rowCount(), 3);
     EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 12.5);
     EXPECT_EQ(r.value(1, 1).toDateTime().date(), QDate(2026, 3, 1));
@@ -247,8 +251,8 @@ TEST(WorkstationName, RemoteClientNameOrTheComputerName) {
     const struct {
         const char* client;
         QString expected;
-    } cases[] = {{"  estacao-07 ", "ESTACAO-07"}, {"", own}, {"abc", own}, {"Console", own},
-                 {"MS Sans Serif", own}, {"PC?01", own}};
+    } cases[] = {{"  estacao-07 ", "ESTACAO-07"}, {"", own},     {"abc", own}, {"Console", own},
+                 {"MS Sans Serif", own},          {"PC?01", own}};
     for (const auto& c : cases) {
         qputenv("ClientName", c.client);
         EXPECT_EQ(NomeEstacao(), c.expected) << c.client;
@@ -304,7 +308,8 @@ TEST_F(SharedRoutinesTest, GridExportWritesXlsxAndRefusesOtherExtensions) {
 TEST_F(SharedRoutinesTest, RegistroAlteradoByState) {
     Dataset ds(DataModule_Library()->Database1());
     UpdateSql update;
-    update.setModifySql("update norda_fis.empresa set razao_social = :razao_social where codigo_empresa = :OLD_codigo_empresa");
+    update.setModifySql(
+        "update norda_fis.empresa set razao_social = :razao_social where codigo_empresa = :OLD_codigo_empresa");
     ds.setUpdateObject(&update);
     ds.setSql("select codigo_empresa, razao_social, uf from norda_fis.empresa order by 1");
     EXPECT_FALSE(RegistroAlterado(ds)) << "closed";

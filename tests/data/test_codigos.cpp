@@ -37,21 +37,22 @@ TEST(CodigosTest, EveryListRoundTripsItsCodes) {
     voltaDoCodigo({TipoUnidadeMedida::Unidade, TipoUnidadeMedida::Peso});
     voltaDoCodigo({Sexo::Macho, Sexo::Femea});
     voltaDoCodigo({UnidadePallet::CaixasProduzidas, UnidadePallet::QuilosProduzidos});
-    voltaDoCodigo({FormatoDataEtiqueta::DiaMesAno, FormatoDataEtiqueta::DiaMesAnoCurto,
-                   FormatoDataEtiqueta::MesDiaAno, FormatoDataEtiqueta::MesAno, FormatoDataEtiqueta::AnoMes,
-                   FormatoDataEtiqueta::AnoMesDia});
-    voltaDoCodigo({SituacaoProducaoPedido::Planejado, SituacaoProducaoPedido::EmProducao,
-                   SituacaoProducaoPedido::Finalizado});
+    voltaDoCodigo({FormatoDataEtiqueta::DiaMesAno, FormatoDataEtiqueta::DiaMesAnoCurto, FormatoDataEtiqueta::MesDiaAno,
+                   FormatoDataEtiqueta::MesAno, FormatoDataEtiqueta::AnoMes, FormatoDataEtiqueta::AnoMesDia});
+    voltaDoCodigo(
+        {SituacaoProducaoPedido::Planejado, SituacaoProducaoPedido::EmProducao, SituacaoProducaoPedido::Finalizado});
     voltaDoCodigo({SituacaoLoteSeparacao::Aberto, SituacaoLoteSeparacao::Finalizado, SituacaoLoteSeparacao::Pendente});
-    voltaDoCodigo({SituacaoHistorico::Ativa, SituacaoHistorico::Entrada, SituacaoHistorico::Saida,
-                   SituacaoHistorico::Parada});
+    voltaDoCodigo(
+        {SituacaoHistorico::Ativa, SituacaoHistorico::Entrada, SituacaoHistorico::Saida, SituacaoHistorico::Parada});
     voltaDoCodigo({TipoCusto::MateriaPrima, TipoCusto::Servico, TipoCusto::Insumos, TipoCusto::Embalagem});
     voltaDoCodigo({TipoRetorno::Aplicado, TipoRetorno::NaoAplicado});
     voltaDoCodigo({EspecieInsumo::Embalagem, EspecieInsumo::Insumo});
 }
 
 TEST(CodigosTest, StoredCodesAndTextsAreTheSystemsOwn) {
-    struct Caso { QString codigo, texto, codigoEsperado, textoEsperado; };
+    struct Caso {
+        QString codigo, texto, codigoEsperado, textoEsperado;
+    };
     const Caso casos[] = {
         {codigo(SituacaoOrdem::AguardandoAprovacao), texto(SituacaoOrdem::AguardandoAprovacao), "W", "Ag.Aprovação"},
         {codigo(SituacaoOrdem::Concluida), texto(SituacaoOrdem::Concluida), "C", "Concluída"},

@@ -67,18 +67,19 @@ TEST(SituacaoExibicaoTest, ClientRuleCaseByCase) {
 TEST(SituacaoExibicaoTest, ListSqlGivesTheClientsAnswer) {
     test::TestDb db;
     auto conn = db.connect();
-    const QString sql = QStringLiteral("SELECT %1(:industrializada, :encerramento::timestamp, :fechamento::timestamp,"
-                                       " :usuario::varchar, :servidor::varchar, :historico::varchar)")
+    const QString sql = QStringLiteral(
+                            "SELECT %1(:industrializada, :encerramento::timestamp, :fechamento::timestamp,"
+                            " :usuario::varchar, :servidor::varchar, :historico::varchar)")
                             .arg(pacotes::SituacaoExibicao);
     for (const auto& c : kCasos) {
         const QDateTime dia(QDate(2026, 1, 2), QTime(8, 0));
-        const QVariant sqlAnswer = conn->scalar(
-            sql, {{"industrializada", c.regra == RegraSituacao::Industrializada ? 1 : 0},
-                  {"encerramento", c.encerrada ? QVariant(dia) : QVariant()},
-                  {"fechamento", c.dataFechamento ? QVariant(dia.addDays(1)) : QVariant()},
-                  {"usuario", c.usuarioFechamento},
-                  {"servidor", c.servidor},
-                  {"historico", c.historico}});
+        const QVariant sqlAnswer =
+            conn->scalar(sql, {{"industrializada", c.regra == RegraSituacao::Industrializada ? 1 : 0},
+                               {"encerramento", c.encerrada ? QVariant(dia) : QVariant()},
+                               {"fechamento", c.dataFechamento ? QVariant(dia.addDays(1)) : QVariant()},
+                               {"usuario", c.usuarioFechamento},
+                               {"servidor", c.servidor},
+                               {"historico", c.historico}});
         EstadoOrdem e{c.encerrada, c.dataFechamento && !c.usuarioFechamento.isEmpty(), c.servidor, c.historico};
         EXPECT_EQ(sqlAnswer.toString(), situacaoExibicao(c.regra, e))
             << c.servidor.toStdString() << "/" << c.historico.toStdString();

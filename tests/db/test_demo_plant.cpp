@@ -33,15 +33,16 @@ TEST(DemoPlantTest, OrdersInEveryStateAroundToday) {
              (SELECT count(*) FROM norda_pcp.tabela_pcp_mae) mothers
         FROM norda_pcp.tabela_pcp)");
     EXPECT_GE(r.value(0, "total").toLongLong(), 250);
-    for (const char* estado : {"producing", "approval", "ended", "consumption_ended", "closed", "cancelled",
-                               "released", "not_released", "generic", "in_mother", "this_month", "before", "after",
-                               "partial_closures", "mothers"})
+    for (const char* estado :
+         {"producing", "approval", "ended", "consumption_ended", "closed", "cancelled", "released", "not_released",
+          "generic", "in_mother", "this_month", "before", "after", "partial_closures", "mothers"})
         EXPECT_GT(r.value(0, estado).toLongLong(), 0) << estado;
     EXPECT_EQ(r.value(0, "process_types").toLongLong(), 5);
 
     // the lists' display situations all occur on industrialised orders
-    const auto s = conn->exec("SELECT DISTINCT situacao_tabela_pcp FROM norda_pcp.v_tabela_pcp_lista"
-                              " WHERE industrializada = 1");
+    const auto s = conn->exec(
+        "SELECT DISTINCT situacao_tabela_pcp FROM norda_pcp.v_tabela_pcp_lista"
+        " WHERE industrializada = 1");
     QStringList vistas;
     for (int i = 0; i < s.rowCount(); ++i) vistas << s.value(i, 0).toString();
     for (const char* v : {"Ativa", "Desativada", "Programada", "Encerrada", "Fechada"})
@@ -51,11 +52,13 @@ TEST(DemoPlantTest, OrdersInEveryStateAroundToday) {
 TEST(DemoPlantTest, UsersSeeTheirLinesAndRights) {
     test::TestDb db;
     auto linhas = [&](const QString& usuario) {
-        return db.connect(usuario)->scalar(
-            "SELECT count(*) FROM norda_pcp.linha_producao l"
-            " JOIN norda_pcp.usuario_linha_producao u ON u.id_linha_producao = l.id_linha_producao"
-            " WHERE l.ativa = 1 AND u.usuario = trim(session_user)"
-            " AND l.codigo_empresa IN (SELECT codigo_empresa FROM norda.empresas_permitidas)").toLongLong();
+        return db.connect(usuario)
+            ->scalar(
+                "SELECT count(*) FROM norda_pcp.linha_producao l"
+                " JOIN norda_pcp.usuario_linha_producao u ON u.id_linha_producao = l.id_linha_producao"
+                " WHERE l.ativa = 1 AND u.usuario = trim(session_user)"
+                " AND l.codigo_empresa IN (SELECT codigo_empresa FROM norda.empresas_permitidas)")
+            .toLongLong();
     };
     EXPECT_GE(linhas("PLANEJADOR"), 8);
     EXPECT_GE(linhas("SUPERVISOR"), 8);
@@ -63,15 +66,19 @@ TEST(DemoPlantTest, UsersSeeTheirLinesAndRights) {
 
     auto consulta = db.connect("CONSULTA");
     consulta->exec("SELECT pkg_norda.set_tela('7173')");
-    const auto r = consulta->exec("SELECT pkg_norda.get_no_insert() i, pkg_norda.get_no_update() u,"
-                                  " pkg_norda.get_no_delete() d");
+    const auto r = consulta->exec(
+        "SELECT pkg_norda.get_no_insert() i, pkg_norda.get_no_update() u,"
+        " pkg_norda.get_no_delete() d");
     EXPECT_EQ(r.value(0, "i").toInt(), 1);
     EXPECT_EQ(r.value(0, "u").toInt(), 1);
     EXPECT_EQ(r.value(0, "d").toInt(), 1);
     auto planejador = db.connect("PLANEJADOR");
     EXPECT_EQ(planejador->scalar("SELECT count(*) FROM norda.config_norda").toLongLong(), 1);
     EXPECT_EQ(planejador->scalar("SELECT count(*) FROM norda_pcp.parametros").toLongLong(), 2);
-    EXPECT_EQ(planejador->scalar("SELECT encerrar_ordem_producao FROM norda_rh.funcionario"
-                                 " WHERE username = session_user").toInt(), 1);
+    EXPECT_EQ(planejador
+                  ->scalar("SELECT encerrar_ordem_producao FROM norda_rh.funcionario"
+                           " WHERE username = session_user")
+                  .toInt(),
+              1);
     EXPECT_EQ(planejador->scalar("SELECT count(*) FROM norda_fis.empresa WHERE logotipo IS NOT NULL").toLongLong(), 2);
 }

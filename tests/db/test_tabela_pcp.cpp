@@ -20,16 +20,18 @@ protected:
     void SetUp() override {
         conn = db.connect("PLANEJADOR", 1);
         // A line of its own, so the demo orders never take part.
-        conn->exec("INSERT INTO norda_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
-                   " VALUES (990, 1, 'Linha de Teste', 'I'), (991, 1, 'Outra Linha', 'I')");
+        conn->exec(
+            "INSERT INTO norda_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
+            " VALUES (990, 1, 'Linha de Teste', 'I'), (991, 1, 'Outra Linha', 'I')");
     }
 
     // An order of the test line; dias = programming day relative to today.
     long long novaOrdem(long long id, int dias, const QString& origem = "I", long long linha = 990) {
-        conn->exec("INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem,"
-                   " data_programacao, id_linha_producao, descricao)"
-                   " VALUES (:id, 1, 'A', :origem, current_date + :dias::int, :linha, 'OP de teste')",
-                   {{"id", id}, {"origem", origem}, {"dias", dias}, {"linha", linha}});
+        conn->exec(
+            "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem,"
+            " data_programacao, id_linha_producao, descricao)"
+            " VALUES (:id, 1, 'A', :origem, current_date + :dias::int, :linha, 'OP de teste')",
+            {{"id", id}, {"origem", origem}, {"dias", dias}, {"linha", linha}});
         return id;
     }
 
@@ -49,12 +51,17 @@ protected:
                    {{"id", id}, {"motivo", motivo}, {"lado", lado}});
     }
     QString flags(long long id) const {
-        return valor("SELECT ativa_entrada || '/' || ativa_saida FROM norda_pcp.tabela_pcp"
-                     " WHERE id_tabela_pcp = :id", id).toString();
+        return valor(
+                   "SELECT ativa_entrada || '/' || ativa_saida FROM norda_pcp.tabela_pcp"
+                   " WHERE id_tabela_pcp = :id",
+                   id)
+            .toString();
     }
     void encerra(long long id) {
-        conn->exec("UPDATE norda_pcp.tabela_pcp SET situacao = 'C', data_encerramento = localtimestamp(0)"
-                   " WHERE id_tabela_pcp = :id", {{"id", id}});
+        conn->exec(
+            "UPDATE norda_pcp.tabela_pcp SET situacao = 'C', data_encerramento = localtimestamp(0)"
+            " WHERE id_tabela_pcp = :id",
+            {{"id", id}});
     }
 
     test::TestDb db;
@@ -64,9 +71,10 @@ protected:
 TEST_F(TabelaPcpTest, SituationOnlyUpdateLeavesAClosedOrderUntouched) {
     const auto aberta = novaOrdem(990001, 0);
     const auto fechada = novaOrdem(990002, 0);
-    conn->exec("UPDATE norda_pcp.tabela_pcp SET situacao = 'C', data_encerramento = localtimestamp(0),"
-               " data_fechamento = localtimestamp(0), usuario_fechamento = 'SUPERVISOR' WHERE id_tabela_pcp = :id",
-               {{"id", fechada}});
+    conn->exec(
+        "UPDATE norda_pcp.tabela_pcp SET situacao = 'C', data_encerramento = localtimestamp(0),"
+        " data_fechamento = localtimestamp(0), usuario_fechamento = 'SUPERVISOR' WHERE id_tabela_pcp = :id",
+        {{"id", fechada}});
     // closing date without closing user: not closed, so it still changes
     const auto semUsuario = novaOrdem(990003, 0);
     conn->exec("UPDATE norda_pcp.tabela_pcp SET data_fechamento = localtimestamp(0) WHERE id_tabela_pcp = :id",
@@ -84,17 +92,20 @@ TEST_F(TabelaPcpTest, SituationOnlyUpdateLeavesAClosedOrderUntouched) {
 }
 
 TEST_F(TabelaPcpTest, AnOrderWithoutLineStillLists) {
-    conn->exec("INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, descricao,"
-               " data_programacao, id_familia, id_ordem_venda, id_entidade_terceira, id_recepcao_produto)"
-               " VALUES (990010, 1, 'A', 'P', 'Sem linha', current_date, NULL, NULL, NULL, NULL)");
+    conn->exec(
+        "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, descricao,"
+        " data_programacao, id_familia, id_ordem_venda, id_entidade_terceira, id_recepcao_produto)"
+        " VALUES (990010, 1, 'A', 'P', 'Sem linha', current_date, NULL, NULL, NULL, NULL)");
     const auto r = conn->exec(QStringLiteral("SELECT descricao, descricao_linha, descricao_familia, situacao_tabela_pcp"
-                                             " FROM %1 WHERE id_tabela_pcp = 990010").arg(data::tabelas::VTabelaPcpLista));
+                                             " FROM %1 WHERE id_tabela_pcp = 990010")
+                                  .arg(data::tabelas::VTabelaPcpLista));
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, "descricao").toString(), "Sem linha");
     EXPECT_TRUE(r.value(0, "descricao_linha").isNull());
     EXPECT_EQ(r.value(0, "situacao_tabela_pcp").toString(), "Programada");
     // and a reception of another company does not hide the order either
-    conn->exec("UPDATE norda_pcp.tabela_pcp SET codigo_empresa = 2, id_recepcao_produto = 1 WHERE id_tabela_pcp = 990010");
+    conn->exec(
+        "UPDATE norda_pcp.tabela_pcp SET codigo_empresa = 2, id_recepcao_produto = 1 WHERE id_tabela_pcp = 990010");
     const auto r2 = conn->exec(QStringLiteral("SELECT nome_fornecedor FROM %1 WHERE id_tabela_pcp = 990010")
                                    .arg(data::tabelas::VTabelaPcpLista));
     ASSERT_EQ(r2.rowCount(), 1);
@@ -125,9 +136,11 @@ TEST_F(TabelaPcpTest, SwitchingInputAndOutputKeepsHistoryAndFlagsInStep) {
     EXPECT_EQ(situacao(op), "Finalizada");
     EXPECT_EQ(exibida(op), "Desativada");
 
-    const auto h = conn->exec("SELECT situacao, data_fim IS NULL aberto, motivo_parada, usuario_inicio, usuario_fim"
-                              " FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id"
-                              " ORDER BY id_historico_horas_tabela_pcp", {{"id", op}});
+    const auto h = conn->exec(
+        "SELECT situacao, data_fim IS NULL aberto, motivo_parada, usuario_inicio, usuario_fim"
+        " FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id"
+        " ORDER BY id_historico_horas_tabela_pcp",
+        {{"id", op}});
     ASSERT_EQ(h.rowCount(), 4);
     const char* estados[] = {"E", "A", "S", "P"};
     for (int i = 0; i < 4; ++i) {
@@ -157,8 +170,9 @@ TEST_F(TabelaPcpTest, SwitchingInputAndOutputKeepsHistoryAndFlagsInStep) {
 TEST_F(TabelaPcpTest, SwitchingRefusesUnknownOrdersAndSidesAndStopsNothingThatNeverRan) {
     const auto op = novaOrdem(990030, 0);
     ativaDesativa(op, "P", "Parada de Controle");
-    EXPECT_EQ(valor("SELECT count(*) FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id", op)
-                  .toLongLong(), 0);
+    EXPECT_EQ(
+        valor("SELECT count(*) FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id", op).toLongLong(),
+        0);
     EXPECT_EQ(situacao(op), "Iniciada");
     EXPECT_THROW(ativaDesativa(op, "X"), db::DbError);
     EXPECT_THROW(ativaDesativa(op, QString()), db::DbError);
@@ -169,25 +183,31 @@ TEST_F(TabelaPcpTest, ServerSituationTextsAndEndOfProduction) {
     const auto op = novaOrdem(990040, -1);
     EXPECT_TRUE(valor("SELECT pkg_historico_horas_tabela_pcp.termino_producao(:id)", op).isNull());
     ativaDesativa(op, "A");
-    EXPECT_TRUE(valor("SELECT pkg_historico_horas_tabela_pcp.termino_producao(:id)", op).isNull())
-        << "still running";
+    EXPECT_TRUE(valor("SELECT pkg_historico_horas_tabela_pcp.termino_producao(:id)", op).isNull()) << "still running";
     ativaDesativa(op, "P", "Produção Finalizada");
     const QDateTime termino = valor("SELECT pkg_historico_horas_tabela_pcp.termino_producao(:id)", op).toDateTime();
     EXPECT_TRUE(termino.isValid());
     EXPECT_EQ(termino, valor("SELECT data_inicio FROM norda_pcp.historico_horas_tabela_pcp"
-                             " WHERE id_tabela_pcp = :id AND data_fim IS NULL", op).toDateTime());
+                             " WHERE id_tabela_pcp = :id AND data_fim IS NULL",
+                             op)
+                           .toDateTime());
 
-    struct Caso { QString set; QString esperado; QString exibida; };
+    struct Caso {
+        QString set;
+        QString esperado;
+        QString exibida;
+    };
     const Caso casos[] = {
         {"situacao = 'W'", QString::fromUtf8("Ag.Aprovação"), QString::fromUtf8("Ag.Aprovação")},
         {"situacao = 'X'", "Cancelada", "Cancelada"},
         {"situacao = 'P'", "Pausa", "Pausa"},
         {"situacao = 'C'", QString::fromUtf8("Concluída"), QString::fromUtf8("Concluída")},
         {"situacao = 'C', data_encerramento = localtimestamp(0)", "Encerrada", "Encerrada"},
-        {"situacao = 'C', data_encerramento = localtimestamp(0), data_fechamento = localtimestamp(0)",
-         "Encerrada", "Encerrada"},
+        {"situacao = 'C', data_encerramento = localtimestamp(0), data_fechamento = localtimestamp(0)", "Encerrada",
+         "Encerrada"},
         {"situacao = 'C', data_encerramento = localtimestamp(0), data_fechamento = localtimestamp(0),"
-         " usuario_fechamento = 'SUPERVISOR'", "Fechada", "Fechada"},
+         " usuario_fechamento = 'SUPERVISOR'",
+         "Fechada", "Fechada"},
     };
     long long id = 990041;
     for (const auto& c : casos) {
@@ -217,8 +237,8 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningAnOrder) {
     }
     encerra(op);
     fechar(op, 0);
-    auto r = conn->exec("SELECT data_fechamento, usuario_fechamento FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                        {{"id", op}});
+    auto r = conn->exec(
+        "SELECT data_fechamento, usuario_fechamento FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", op}});
     EXPECT_FALSE(r.value(0, "data_fechamento").isNull());
     EXPECT_EQ(r.value(0, "usuario_fechamento").toString(), "PLANEJADOR");
     EXPECT_EQ(situacao(op), "Fechada");
@@ -237,10 +257,11 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningAnOrder) {
 TEST_F(TabelaPcpTest, ClosingAndReopeningPartialAndFinalClosures) {
     const auto op = novaOrdem(990060, -40);
     const auto outra = novaOrdem(990061, -40);
-    conn->exec("INSERT INTO norda_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
-               " data_encerramento, usuario_encerramento, tipo_encerramento) VALUES"
-               " (99001, 990060, current_date - 20, 'PLANEJADOR', 'E'),"
-               " (99002, 990061, current_date - 20, 'PLANEJADOR', 'E')");
+    conn->exec(
+        "INSERT INTO norda_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
+        " data_encerramento, usuario_encerramento, tipo_encerramento) VALUES"
+        " (99001, 990060, current_date - 20, 'PLANEJADOR', 'E'),"
+        " (99002, 990061, current_date - 20, 'PLANEJADOR', 'E')");
     auto fechar = [&](long long id, long long enc) {
         conn->exec("SELECT pkg_tabela_pcp.fechar_ordem_producao(:id, :enc)", {{"id", id}, {"enc", enc}});
     };
@@ -248,8 +269,11 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningPartialAndFinalClosures) {
         conn->exec("SELECT pkg_tabela_pcp.reabrir_ordem_producao(:id, :enc)", {{"id", id}, {"enc", enc}});
     };
     auto fechadaEnc = [&](long long enc) {
-        return valor("SELECT data_fechamento IS NOT NULL AND usuario_fechamento = 'PLANEJADOR'"
-                     " FROM norda_pcp.tabela_pcp_encerramento WHERE id_tabela_pcp_encerramento = :id", enc).toBool();
+        return valor(
+                   "SELECT data_fechamento IS NOT NULL AND usuario_fechamento = 'PLANEJADOR'"
+                   " FROM norda_pcp.tabela_pcp_encerramento WHERE id_tabela_pcp_encerramento = :id",
+                   enc)
+            .toBool();
     };
     auto fechadaOp = [&](long long id) {
         return valor("SELECT data_fechamento IS NOT NULL FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", id)
@@ -265,9 +289,10 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningPartialAndFinalClosures) {
     EXPECT_THROW(fechar(op, 99001), db::DbError) << "already closed";
 
     encerra(op);
-    conn->exec("INSERT INTO norda_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
-               " data_encerramento, usuario_encerramento, tipo_encerramento)"
-               " VALUES (99003, 990060, localtimestamp(0), 'PLANEJADOR', 'F')");
+    conn->exec(
+        "INSERT INTO norda_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
+        " data_encerramento, usuario_encerramento, tipo_encerramento)"
+        " VALUES (99003, 990060, localtimestamp(0), 'PLANEJADOR', 'F')");
     fechar(op, 99003);  // final closure closes the order too
     EXPECT_TRUE(fechadaEnc(99003));
     EXPECT_TRUE(fechadaOp(op));
@@ -284,17 +309,20 @@ TEST_F(TabelaPcpTest, ClosingAndReopeningPartialAndFinalClosures) {
 TEST_F(TabelaPcpTest, ClosingListsConsumedInputsWithoutStockInTheSession) {
     const auto op = novaOrdem(990080, -2);
     encerra(op);
-    conn->exec("INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
-               " VALUES (103, 3001, 50)");
+    conn->exec(
+        "INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
+        " VALUES (103, 3001, 50)");
     // store 103 holds no salt; film is discarded; labels were not requisitioned
-    conn->exec("INSERT INTO norda_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp,"
-               " codigo_material, codigo_almoxarifado, requisicao, descartar, consumo_real) VALUES"
-               " (9900801, 990080, 3004, 103, 1, 0, 3), (9900802, 990080, 3004, 103, 1, 0, 2),"
-               " (9900803, 990080, 3001, 103, 1, 0, 10), (9900804, 990080, 3002, 103, 1, 1, 7),"
-               " (9900805, 990080, 3003, 103, 0, 0, 3)");
+    conn->exec(
+        "INSERT INTO norda_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp,"
+        " codigo_material, codigo_almoxarifado, requisicao, descartar, consumo_real) VALUES"
+        " (9900801, 990080, 3004, 103, 1, 0, 3), (9900802, 990080, 3004, 103, 1, 0, 2),"
+        " (9900803, 990080, 3001, 103, 1, 0, 10), (9900804, 990080, 3002, 103, 1, 1, 7),"
+        " (9900805, 990080, 3003, 103, 0, 0, 3)");
     conn->exec("SELECT pkg_tabela_pcp.fechar_ordem_producao(:id, 0)", {{"id", op}});
-    const auto r = conn->exec("SELECT codigo_material, qtde, qtde_estoque, codigo_almoxarifado, codigo_unidade_medida"
-                              " FROM norda_pcp.temp_item_consumo_sem_estoque");
+    const auto r = conn->exec(
+        "SELECT codigo_material, qtde, qtde_estoque, codigo_almoxarifado, codigo_unidade_medida"
+        " FROM norda_pcp.temp_item_consumo_sem_estoque");
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, "codigo_material").toLongLong(), 3004);
     EXPECT_DOUBLE_EQ(r.value(0, "qtde").toDouble(), 5);
@@ -302,12 +330,14 @@ TEST_F(TabelaPcpTest, ClosingListsConsumedInputsWithoutStockInTheSession) {
     EXPECT_EQ(r.value(0, "codigo_almoxarifado").toLongLong(), 103);
     EXPECT_EQ(r.value(0, "codigo_unidade_medida").toString(), "KG");
     // private to the session that closed
-    EXPECT_EQ(db.connect("SUPERVISOR")->scalar("SELECT count(*) FROM norda_pcp.temp_item_consumo_sem_estoque")
-                  .toLongLong(), 0);
+    EXPECT_EQ(
+        db.connect("SUPERVISOR")->scalar("SELECT count(*) FROM norda_pcp.temp_item_consumo_sem_estoque").toLongLong(),
+        0);
 
     // with stock the next closing leaves the list empty
-    conn->exec("INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
-               " VALUES (103, 3004, 5)");
+    conn->exec(
+        "INSERT INTO norda_mat.estoque_material (codigo_almoxarifado, codigo_material, quantidade)"
+        " VALUES (103, 3004, 5)");
     conn->exec("SELECT pkg_tabela_pcp.reabrir_ordem_producao(:id, 0)", {{"id", op}});
     conn->exec("SELECT pkg_tabela_pcp.fechar_ordem_producao(:id, 0)", {{"id", op}});
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM norda_pcp.temp_item_consumo_sem_estoque").toLongLong(), 0);
@@ -330,8 +360,8 @@ TEST_F(TabelaPcpTest, OpenOrdersBeforeThisOneOnTheLine) {
     EXPECT_EQ(abertas(alvo, 990).toString(), "990071, 990072, 990073, 990070");
     EXPECT_EQ(abertas(alvo, 0).toString(), "990071, 990072, 990073, 990070") << "0 = the order's own line";
 
-    encerra(a);                   // ended orders are done
-    ativaDesativa(b, "S");        // output switched off
+    encerra(a);             // ended orders are done
+    ativaDesativa(b, "S");  // output switched off
     conn->exec("UPDATE norda_pcp.tabela_pcp SET situacao = 'X' WHERE id_tabela_pcp = :id", {{"id", c}});
     EXPECT_EQ(abertas(alvo, 990).toString(), "990070");
     EXPECT_TRUE(abertas(mesmoDiaMenor, 990).isNull()) << "the earlier ones are ended, off or cancelled";

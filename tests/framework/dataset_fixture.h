@@ -44,8 +44,8 @@ protected:
             "UPDATE public.item SET id = :ID, nome = :NOME, qtd = :QTD, data = :DATA,"
             " momento = :MOMENTO, foto = :FOTO WHERE id = :OLD_ID");
         upd.setDeleteSql("DELETE FROM public.item WHERE id = :OLD_ID");
-        ds.setSql(QStringList{"SELECT id, nome, qtd, data, momento, foto", "FROM public.item",
-                              "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY id"});
+        ds.setSql(QStringList{"SELECT id, nome, qtd, data, momento, foto", "FROM public.item", "/* Clausula WHERE */",
+                              "/* Clausula ORDER BY */", "ORDER BY id"});
         ds.setUpdateObject(&upd);
     }
     void TearDown() override { ds.close(); }

@@ -53,9 +53,7 @@ protected:
 
     QVariant dbValue(const QString& sql) const { return db.admin()->scalar(sql); }
     long long dbCount(const QString& where = "true") const {
-        return db.admin()
-            ->scalar("SELECT count(*) FROM public.produto_teste WHERE " + where)
-            .toLongLong();
+        return db.admin()->scalar("SELECT count(*) FROM public.produto_teste WHERE " + where).toLongLong();
     }
 
     // The next modal form is shown and active while `actions` run; a form

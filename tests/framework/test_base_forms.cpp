@@ -123,8 +123,7 @@ TEST(FormTexts, CataloguesTranslateTheFormTexts) {
         QTranslator t;
         // Embedded in the library, or beside the test binary where the build compiles them.
         const QString name = QString::fromLatin1(c.file);
-        ASSERT_TRUE(t.load(":/i18n/" + name) ||
-                    t.load(QCoreApplication::applicationDirPath() + '/' + name));
+        ASSERT_TRUE(t.load(":/i18n/" + name) || t.load(QCoreApplication::applicationDirPath() + '/' + name));
         QCoreApplication::installTranslator(&t);
         EXPECT_EQ(TF_DetailGrid5::IDS_0(), c.ids0);
         EXPECT_EQ(TF_DetailGrid5::IDS_1(), c.ids1);

@@ -201,27 +201,32 @@ TEST_F(DatasetTest, AbortInEveryBeforeEventLeavesTheStateAsItWas) {
         DatasetState expectedState;
     };
     const std::vector<Case> cases = {
-        {"beforeInsert", &Dataset::beforeInsert, [](Dataset&) {}, [](Dataset& d) { d.insert(); },
-         DatasetState::Browse},
-        {"beforeEdit", &Dataset::beforeEdit, [](Dataset&) {}, [](Dataset& d) { d.edit(); },
-         DatasetState::Browse},
+        {"beforeInsert", &Dataset::beforeInsert, [](Dataset&) {}, [](Dataset& d) { d.insert(); }, DatasetState::Browse},
+        {"beforeEdit", &Dataset::beforeEdit, [](Dataset&) {}, [](Dataset& d) { d.edit(); }, DatasetState::Browse},
         {"beforePost", &Dataset::beforePost,
-         [](Dataset& d) { d.edit(); d.setValue("NOME", "Digitado"); }, [](Dataset& d) { d.post(); },
-         DatasetState::Edit},
+         [](Dataset& d) {
+             d.edit();
+             d.setValue("NOME", "Digitado");
+         },
+         [](Dataset& d) { d.post(); }, DatasetState::Edit},
         {"beforeCancel", &Dataset::beforeCancel,
-         [](Dataset& d) { d.edit(); d.setValue("NOME", "Digitado"); }, [](Dataset& d) { d.cancel(); },
-         DatasetState::Edit},
+         [](Dataset& d) {
+             d.edit();
+             d.setValue("NOME", "Digitado");
+         },
+         [](Dataset& d) { d.cancel(); }, DatasetState::Edit},
         {"beforeDelete", &Dataset::beforeDelete, [](Dataset&) {}, [](Dataset& d) { d.deleteRecord(); },
          DatasetState::Browse},
-        {"beforeScroll", &Dataset::beforeScroll, [](Dataset&) {}, [](Dataset& d) { d.next(); },
+        {"beforeScroll", &Dataset::beforeScroll, [](Dataset&) {}, [](Dataset& d) { d.next(); }, DatasetState::Browse},
+        {"beforeScroll on locate", &Dataset::beforeScroll, [](Dataset&) {}, [](Dataset& d) { d.locate("ID", 3); },
          DatasetState::Browse},
-        {"beforeScroll on locate", &Dataset::beforeScroll, [](Dataset&) {},
-         [](Dataset& d) { d.locate("ID", 3); }, DatasetState::Browse},
         {"beforePost on scroll", &Dataset::beforePost,
-         [](Dataset& d) { d.edit(); d.setValue("NOME", "Digitado"); }, [](Dataset& d) { d.next(); },
-         DatasetState::Edit},
-        {"beforeClose", &Dataset::beforeClose, [](Dataset&) {}, [](Dataset& d) { d.close(); },
-         DatasetState::Browse},
+         [](Dataset& d) {
+             d.edit();
+             d.setValue("NOME", "Digitado");
+         },
+         [](Dataset& d) { d.next(); }, DatasetState::Edit},
+        {"beforeClose", &Dataset::beforeClose, [](Dataset&) {}, [](Dataset& d) { d.close(); }, DatasetState::Browse},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -602,11 +607,15 @@ TEST_F(DatasetTest, DisplayFormatsUseTheSessionSeparators) {
         const char* text;
     };
     const Case cases[] = {
-        {1, ",0", 1234.5, "1.235"},       {1, ",0", 1235.4, "1.235"},
-        {1, ",0.00", 1234.5, "1.234,50"}, {1, ",0.000", 0.25, "0,250"},
+        {1, ",0", 1234.5, "1.235"},
+        {1, ",0", 1235.4, "1.235"},
+        {1, ",0.00", 1234.5, "1.234,50"},
+        {1, ",0.000", 0.25, "0,250"},
         {2, ",0.000", 1234567.125, "1.234.567,125"},
-        {3, ",0.00", 1234.5, "1,234.50"}, {3, ",0", -1234567, "-1,234,567"},
-        {1, "0.##", 2.5, "2,5"},          {1, "", 2.5, "2,5"},
+        {3, ",0.00", 1234.5, "1,234.50"},
+        {3, ",0", -1234567, "-1,234,567"},
+        {1, "0.##", 2.5, "2,5"},
+        {1, "", 2.5, "2,5"},
         {1, ",0.00", -0.001, "0,00"},
     };
     for (const Case& c : cases) {

@@ -249,8 +249,7 @@ TEST_F(DatasetModelTest, MultiSelectKeepsTheOrderRowsWereMarked) {
     grid.setDatasetModel(&model);
     grid.setMultiSelect(true);
     auto mark = [&](int row) {
-        grid.selectionModel()->select(model.index(row, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid.selectionModel()->select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     mark(3);
     mark(1);

@@ -68,8 +68,8 @@ protected:
             "UPDATE public.produto_teste SET id = :id, descricao = :descricao,"
             " valor = :valor WHERE id = :OLD_id");
         upd.setDeleteSql("DELETE FROM public.produto_teste WHERE id = :OLD_id");
-        ds.setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste",
-                              "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY id"});
+        ds.setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste", "/* Clausula WHERE */",
+                              "/* Clausula ORDER BY */", "ORDER BY id"});
         ds.setUpdateObject(&upd);
         ds.open();
         form = std::make_unique<SampleDetail>(ds);
@@ -86,8 +86,7 @@ protected:
         QTest::keyClicks(e, text);
     }
     void esc(QDialog* d) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d,
-                        Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
         QApplication::processEvents();
     }
 
@@ -141,8 +140,7 @@ TEST_F(DetailGrid5Test, CloseQuestionTable) {
             esc(d);
             closed = !d->isVisible();
             if (!closed) {
-                EXPECT_EQ(dbValue("SELECT descricao FROM public.produto_teste WHERE id = 2"),
-                          "Bisteca");
+                EXPECT_EQ(dbValue("SELECT descricao FROM public.produto_teste WHERE id = 2"), "Bisteca");
                 EXPECT_TRUE(ds.editing());
             }
         });
@@ -395,8 +393,7 @@ TEST_F(DetailGrid5Test, TwoReadOnlyOpensInARowDoNotLockALaterInsert) {
 TEST_F(DetailGrid5Test, NoInsertRightRefusesNewRecordsEverywhere) {
     direitos(1, 0, 0);
     form->NovoRegistro(ds);
-    EXPECT_EQ(msgs.texts(),
-              QStringList{"Usuário sem permissão para incluir registros nesta tela."});
+    EXPECT_EQ(msgs.texts(), QStringList{"Usuário sem permissão para incluir registros nesta tela."});
     EXPECT_TRUE(msgs.dialogTitles.isEmpty()) << "the form is not shown";
     EXPECT_FALSE(ds.editing());
     EXPECT_EQ(ds.recordCount(), 3);

@@ -22,9 +22,8 @@ class SampleList : public TF_EntryGrid5 {
 public:
     SampleList() {
         setWindowTitle("Produtos");
-        MainTable->setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste",
-                                      "/* Clausula WHERE */", "WHERE id <= :MAXIMO",
-                                      "/* Clausula ORDER BY */", "ORDER BY id"});
+        MainTable->setSql(QStringList{"SELECT id, descricao, valor FROM public.produto_teste", "/* Clausula WHERE */",
+                                      "WHERE id <= :MAXIMO", "/* Clausula ORDER BY */", "ORDER BY id"});
         MainTable->setParam("MAXIMO", 100);
         grade = new DataGridView(Panel_Client);
         grade->setObjectName("cxGrid1DBTableView1");
@@ -215,9 +214,9 @@ TEST_F(EntryGrid5Test, TitleClicksReplaceTheOrderingAndToggleDirection) {
 
 TEST_F(EntryGrid5Test, TitleClickOnAQuotedAlias) {
     SampleList f;
-    f.MainTable->setSql(QStringList{
-        "SELECT id, valor AS \"Valor Unit\" FROM public.produto_teste",
-        "/* Clausula WHERE */", "WHERE id <= :MAXIMO", "/* Clausula ORDER BY */", "ORDER BY id"});
+    f.MainTable->setSql(QStringList{"SELECT id, valor AS \"Valor Unit\" FROM public.produto_teste",
+                                    "/* Clausula WHERE */", "WHERE id <= :MAXIMO", "/* Clausula ORDER BY */",
+                                    "ORDER BY id"});
     mostra(f);
     const int col = f.DS_MainTable->columnOf("Valor Unit");
     ASSERT_GE(col, 0);

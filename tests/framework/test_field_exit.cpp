@@ -142,9 +142,8 @@ TEST(FieldExit, LookupSearchWritesTheCodeAndRunsTheExit) {
         ++searches;
         return answer;
     });
-    setOnExit(lookup->edtCodigo, [&](QWidget*) {
-        lookup->setDescricao(lookup->edtCodigo->text() == "42" ? "Quarenta e dois" : "");
-    });
+    setOnExit(lookup->edtCodigo,
+              [&](QWidget*) { lookup->setDescricao(lookup->edtCodigo->text() == "42" ? "Quarenta e dois" : ""); });
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -21,10 +21,10 @@ class CortesList : public TF_EntryGrid5 {
 public:
     CortesList() {
         setWindowTitle("Cortes");
-        MainTable->setSql(QStringList{
-            "select * from (select codigo, descricao, valor, data from norda_pcp.teste_corte"
-            " where codigo >= :minimo) lista",
-            "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY codigo"});
+        MainTable->setSql(
+            QStringList{"select * from (select codigo, descricao, valor, data from norda_pcp.teste_corte"
+                        " where codigo >= :minimo) lista",
+                        "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY codigo"});
         MainTable->setParam("minimo", 5);
     }
 };
@@ -49,8 +49,8 @@ protected:
             return result;
         });
     }
-    static void criterion(TF_FiltroGlobal2& d, const QString& campo, const QString& op,
-                          const QString& v1, const QString& v2 = QString(), const QString& conector = "E") {
+    static void criterion(TF_FiltroGlobal2& d, const QString& campo, const QString& op, const QString& v1,
+                          const QString& v2 = QString(), const QString& conector = "E") {
         d.B_Insere->click();
         Dataset& c = *d.Q_Criterio;
         c.setValue("conector", conector);
@@ -125,11 +125,13 @@ TEST_F(FilterDialogTest, CancelChangesNothing) {
     whenShown([](TF_FiltroGlobal2& d) { criterion(d, "codigo", "IGUAL", "5"); });
     list.B_Filtro->click();
     const QStringList sql = list.MainTable->sql();
-    whenShown([](TF_FiltroGlobal2& d) {
-        criterion(d, "codigo", "IGUAL", "10", "", "OU");
-        d.Q_Criterio->first();
-        d.Q_Criterio->deleteRecord();
-    }, QDialog::Rejected);
+    whenShown(
+        [](TF_FiltroGlobal2& d) {
+            criterion(d, "codigo", "IGUAL", "10", "", "OU");
+            d.Q_Criterio->first();
+            d.Q_Criterio->deleteRecord();
+        },
+        QDialog::Rejected);
     list.B_Filtro->click();
     EXPECT_EQ(list.MainTable->sql(), sql);
     EXPECT_EQ(codes(), QList<long long>{5});

@@ -12,8 +12,8 @@ using filtro::Criterio;
 
 namespace {
 
-const QStringList kListSql{"select * from (" + test::kCortesSql + ") lista",
-                           filtro::kWhereMarker, filtro::kOrderMarker, "ORDER BY codigo"};
+const QStringList kListSql{"select * from (" + test::kCortesSql + ") lista", filtro::kWhereMarker, filtro::kOrderMarker,
+                           "ORDER BY codigo"};
 
 class FilterSqlTest : public test::CortesSuite {
 protected:
@@ -36,10 +36,9 @@ protected:
     static inline QList<filtro::CampoLista> fields_;
 };
 
-Criterio c(const char* campo, const char* op, const char* v1 = "", const char* v2 = "",
-           const char* conector = "E") {
-    return {QString::fromUtf8(conector), QString::fromUtf8(campo), QString::fromUtf8(op),
-            QString::fromUtf8(v1), QString::fromUtf8(v2)};
+Criterio c(const char* campo, const char* op, const char* v1 = "", const char* v2 = "", const char* conector = "E") {
+    return {QString::fromUtf8(conector), QString::fromUtf8(campo), QString::fromUtf8(op), QString::fromUtf8(v1),
+            QString::fromUtf8(v2)};
 }
 
 }  // namespace
@@ -114,14 +113,13 @@ TEST_F(FilterSqlTest, ReplacingTheFilterKeepsTheOrderingTail) {
     // No criteria: the old filter goes, the ordering stays, the test guard is a WHERE.
     const auto none = filtro::buildFiltro(second.finalLines(), {}, fields_);
     EXPECT_FALSE(none.hasCriteria);
-    EXPECT_EQ(none.finalLines(), (QStringList{kListSql.first(), filtro::kOrderMarker,
-                                              "ORDER BY \"descricao\" DESC"}));
+    EXPECT_EQ(none.finalLines(), (QStringList{kListSql.first(), filtro::kOrderMarker, "ORDER BY \"descricao\" DESC"}));
     EXPECT_TRUE(none.testSql().endsWith("\nWHERE 1 = 0"));
     EXPECT_EQ(run(none.finalLines(), none.values).size(), 6);
 }
 
 TEST_F(FilterSqlTest, OuCriteriaCannotEscapeTheTestGuard) {
-    const auto f = filtro::buildFiltro(
-        kListSql, {c("codigo", "IGUAL", "1"), c("codigo", "IGUAL", "5", "", "OU")}, fields_);
+    const auto f =
+        filtro::buildFiltro(kListSql, {c("codigo", "IGUAL", "1"), c("codigo", "IGUAL", "5", "", "OU")}, fields_);
     EXPECT_TRUE(run({f.testSql()}, f.values).isEmpty());
 }

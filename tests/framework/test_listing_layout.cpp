@@ -57,11 +57,7 @@ TEST(ListingLayout, ColumnsTable) {
         // 1+300+10+300+10+200 = 821 > 718: landscape from the third column on
         {"landscape switch", colunas({300, 300, 200}), true, {"C0", "C1", "C2"}, {1, 311, 621}},
         // third ends at 1121 > 1047: dropped; the fourth (narrow) still fits after the second
-        {"drops what does not fit",
-         colunas({400, 400, 400, 200}),
-         true,
-         {"C0", "C1", "C3"},
-         {1, 411, 821}},
+        {"drops what does not fit", colunas({400, 400, 400, 200}), true, {"C0", "C1", "C3"}, {1, 411, 821}},
         {"one column too wide for any page", colunas({1100, 50}), true, {"C1"}, {1}},
         {"no columns", colunas({}), false, {}, {}},
     };

@@ -57,8 +57,11 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
     auto admin = testDb.admin();
     long long open = -1;
     for (int i = 0; i < 50 && open != 0; ++i) {
-        open = admin->scalar("select count(*) from pg_stat_activity where application_name = "
-                             "'programacao_producao_login'").toLongLong();
+        open = admin
+                   ->scalar(
+                       "select count(*) from pg_stat_activity where application_name = "
+                       "'programacao_producao_login'")
+                   .toLongLong();
         if (open) QThread::msleep(20);
     }
     EXPECT_EQ(open, 0);

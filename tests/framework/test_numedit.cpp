@@ -30,9 +30,9 @@ struct KeyCase {
     const char* start;  // text before typing
     int caret;          // -1: whole text selected
     const char* keys;
-    const char* text;   // text afterwards
+    const char* text;  // text afterwards
     double value;
-    int caretAfter;     // -2: not checked
+    int caretAfter;  // -2: not checked
 };
 
 const KeyCase kKeyCases[] = {
@@ -97,8 +97,8 @@ TEST_F(NumEditTest, ValueIsReadFromDigitsAndTheFirstSeparator) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"1.234,56", 1234.56}, {"-1.234,56", -1234.56}, {"", 0}, {"-", 0},
-                 {"R$ 12,5,7", 12.57}, {",25", 0.25}, {"7,", 7}};
+    } cases[] = {{"1.234,56", 1234.56}, {"-1.234,56", -1234.56}, {"", 0},  {"-", 0},
+                 {"R$ 12,5,7", 12.57},  {",25", 0.25},           {"7,", 7}};
     TNumEdit edit;
     for (const auto& c : cases) {
         edit.setText(QString::fromUtf8(c.text));

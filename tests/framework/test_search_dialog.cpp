@@ -45,8 +45,7 @@ protected:
             return d->result() == QDialog::Accepted ? int(QDialog::Accepted) : r;
         });
     }
-    static void search(TF_PesquisaGlobal5& d, const QString& column, const QString& op,
-                       const QString& text) {
+    static void search(TF_PesquisaGlobal5& d, const QString& column, const QString& op, const QString& text) {
         d.ComboBox1->setCurrentText(column);
         d.ComboBox2->setCurrentText(op);
         d.Word_Search->setText(text);
@@ -133,8 +132,8 @@ TEST_F(SearchDialogTest, RowidIsHiddenAndTitlesOrder) {
         EXPECT_EQ(d.Query->value("descricao").toString(), "Contra-filé");
         return int(QDialog::Accepted);
     });
-    const QVariant v = dialog.Open("select codigo as rowid, codigo, descricao from norda_pcp.teste_corte",
-                                   3, 3, 1, pgWordSearch);
+    const QVariant v =
+        dialog.Open("select codigo as rowid, codigo, descricao from norda_pcp.teste_corte", 3, 3, 1, pgWordSearch);
     EXPECT_EQ(v.toString(), "Contra-filé");
 }
 

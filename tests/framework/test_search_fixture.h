@@ -30,8 +30,7 @@ INSERT INTO norda_pcp.teste_corte VALUES
 )SQL"));
 }
 
-inline const QString kCortesSql = QStringLiteral(
-    "select codigo, descricao, valor, data from norda_pcp.teste_corte");
+inline const QString kCortesSql = QStringLiteral("select codigo, descricao, valor, data from norda_pcp.teste_corte");
 
 // One database with the cuts for a whole suite, the planner's session on it
 // and the Portuguese separators for every case.

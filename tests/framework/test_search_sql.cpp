@@ -24,8 +24,7 @@ protected:
     QList<long long> search(const QString& column, int op, CaseMode mode, const QString& typed) {
         QStringList lines = search::openLines(test::kCortesSql, QStringLiteral(" codigo "));
         const db::Result meta = conn_->exec(lines.join(u'\n') + " limit 0");
-        const auto c = search::wordCondition(column, meta.columnType(meta.columnIndex(column)), op,
-                                             mode, typed);
+        const auto c = search::wordCondition(column, meta.columnType(meta.columnIndex(column)), op, mode, typed);
         search::replaceCondition(lines, c.line);
         return codes(conn_->exec(lines.join(u'\n'), {{search::kValueParam, c.value}}));
     }
@@ -68,10 +67,8 @@ TEST_F(SearchSqlTest, WordSearchOperatorsAndCaseModes) {
         {"data", Contendo, CaseMode::Maiusculas, "/03/", {1, 5, 49}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " " + search::operators()[c.op].toStdString() + " " +
-                     c.typed);
-        EXPECT_EQ(search(QString::fromUtf8(c.column), c.op, c.mode, QString::fromUtf8(c.typed)),
-                  c.expected);
+        SCOPED_TRACE(std::string(c.column) + " " + search::operators()[c.op].toStdString() + " " + c.typed);
+        EXPECT_EQ(search(QString::fromUtf8(c.column), c.op, c.mode, QString::fromUtf8(c.typed)), c.expected);
     }
 }
 
@@ -89,9 +86,8 @@ TEST_F(SearchSqlTest, ConditionAndOrderingAreReplacedNotAdded) {
     search::replaceOrder(lines, "x\"y");
     search::replaceOrder(lines, "codigo");
     search::replaceCondition(lines, "WHERE c");
-    EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", test::kCortesSql, ") pesquisa",
-                                  search::kWhereMarker, "WHERE c", search::kOrderMarker,
-                                  "ORDER BY \"codigo\""}));
+    EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", test::kCortesSql, ") pesquisa", search::kWhereMarker, "WHERE c",
+                                  search::kOrderMarker, "ORDER BY \"codigo\""}));
     // the wrapped statement runs as it stands (the sub-select has its alias)
     EXPECT_EQ(conn_->exec(search::openLines(test::kCortesSql, "descricao").join(u'\n')).rowCount(), 6);
 }

@@ -12,9 +12,8 @@ TEST(TitleClickOrder, TwoClicksLeaveOneMarkerAndOneOrderBy) {
     QStringList sql{"SELECT id, descricao FROM t", "/* Clausula WHERE */", "WHERE 1 = 1"};
     sql = sqlOrdenadoPor(sql, "id");
     sql = sqlOrdenadoPor(sql, "descricao", "DESC");
-    EXPECT_EQ(sql,
-              (QStringList{"SELECT id, descricao FROM t", "/* Clausula WHERE */", "WHERE 1 = 1",
-                           "/* Clausula ORDER BY */", "ORDER BY \"descricao\" DESC"}));
+    EXPECT_EQ(sql, (QStringList{"SELECT id, descricao FROM t", "/* Clausula WHERE */", "WHERE 1 = 1",
+                                "/* Clausula ORDER BY */", "ORDER BY \"descricao\" DESC"}));
     EXPECT_EQ(sql.join('\n').count("ORDER BY \""), 1);
 }
 
@@ -32,18 +31,17 @@ TEST(TitleClickOrder, MarkersTable) {
          {"SELECT a FROM t /* Clausula WHERE */"},
          {"SELECT a FROM t /* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"old ordering and what follows it go",
-         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY x",
-          ", y"},
+         {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY x", ", y"},
          {"SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"the last ORDER BY marker is the one cut",
-         {"SELECT a FROM (SELECT a FROM s", "/* Clausula ORDER BY */", ") q",
-          "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY b"},
-         {"SELECT a FROM (SELECT a FROM s", "/* Clausula ORDER BY */", ") q",
-          "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
+         {"SELECT a FROM (SELECT a FROM s", "/* Clausula ORDER BY */", ") q", "/* Clausula WHERE */",
+          "/* Clausula ORDER BY */", "ORDER BY b"},
+         {"SELECT a FROM (SELECT a FROM s", "/* Clausula ORDER BY */", ") q", "/* Clausula WHERE */",
+          "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
         {"a marker on the first line is kept",
          {"/* Clausula ORDER BY */ SELECT a FROM t"},
-         {"/* Clausula ORDER BY */ SELECT a FROM t", "/* Clausula WHERE */",
-          "/* Clausula ORDER BY */", "ORDER BY \"a\""}},
+         {"/* Clausula ORDER BY */ SELECT a FROM t", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+          "ORDER BY \"a\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

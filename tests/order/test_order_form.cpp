@@ -53,8 +53,10 @@ protected:
         form = lista->F_ProgramacaoOrdemProducaoDetalhe;
         const int i = lista->Q_Empresa->findRow(QStringLiteral("ID_LINHA_PRODUCAO"), {linha});
         ASSERT_GE(i, 0) << "line " << linha << " not offered";
-        if (lista->DBLookupComboBox1->currentIndex() == i) lista->DBLookupComboBox1Change(i);
-        else lista->DBLookupComboBox1->setCurrentIndex(i);
+        if (lista->DBLookupComboBox1->currentIndex() == i)
+            lista->DBLookupComboBox1Change(i);
+        else
+            lista->DBLookupComboBox1->setCurrentIndex(i);
         lista->PageControl1->setCurrentWidget(lista->TabProgramada);
     }
 
@@ -66,13 +68,12 @@ protected:
                 ->scalar(QStringLiteral("SELECT coalesce(max(id_tabela_pcp), 0) + 100000 FROM norda_pcp.tabela_pcp"))
                 .toLongLong();
         db.admin()->exec(
-            QStringLiteral(
-                "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade,"
-                " origem, descricao, operacao, data_programacao, id_familia, quantidade,"
-                " id_linha_producao)"
-                " SELECT :id, l.codigo_empresa, :s, 1, CASE l.tipo_processo WHEN 'D' THEN 'P'"
-                " ELSE l.tipo_processo END, 'Ordem de teste', 'P', current_date, 1, 10, l.id_linha_producao"
-                " FROM norda_pcp.linha_producao l WHERE l.id_linha_producao = :l"),
+            QStringLiteral("INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade,"
+                           " origem, descricao, operacao, data_programacao, id_familia, quantidade,"
+                           " id_linha_producao)"
+                           " SELECT :id, l.codigo_empresa, :s, 1, CASE l.tipo_processo WHEN 'D' THEN 'P'"
+                           " ELSE l.tipo_processo END, 'Ordem de teste', 'P', current_date, 1, 10, l.id_linha_producao"
+                           " FROM norda_pcp.linha_producao l WHERE l.id_linha_producao = :l"),
             {{QStringLiteral("id"), id}, {QStringLiteral("s"), situacao}, {QStringLiteral("l"), linha}});
         if (!extra.isEmpty())
             db.admin()->exec(QStringLiteral("UPDATE norda_pcp.tabela_pcp SET ") + extra +
@@ -141,10 +142,8 @@ TEST_F(OrderFormTest, LineExit) {
         const char* origem;
     };
     const Caso casos[] = {
-        {9, "Linha desativada!", nullptr, nullptr},
-        {424242, "Linha não Cadastrada no  Sistema!", nullptr, nullptr},
-        {2, nullptr, "Miúdos Bovinos", "M"},
-        {7, nullptr, "Desossa Suínos", "P"},
+        {9, "Linha desativada!", nullptr, nullptr}, {424242, "Linha não Cadastrada no  Sistema!", nullptr, nullptr},
+        {2, nullptr, "Miúdos Bovinos", "M"},        {7, nullptr, "Desossa Suínos", "P"},
         {3, nullptr, "Tendal Carcaças", "T"},
     };
     novaOrdem([&] {
@@ -202,10 +201,14 @@ TEST_F(OrderFormTest, FamilyExitAndWeights) {
     const Caso casos[] = {
         {100, nullptr, 1200.0, 864.0},  // 10 x 120, 72 %
         {101, nullptr, 950.0, 646.0},   // 10 x 95, 68 %
-        {200, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo "
-              "da linha de produção!", 0, 0},
-        {4242, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo "
-               "da linha de produção!", 0, 0},
+        {200,
+         "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo "
+         "da linha de produção!",
+         0, 0},
+        {4242,
+         "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo "
+         "da linha de produção!",
+         0, 0},
         {999, "Atenção! Família Rendimento Inativa no sistema!", 0, 0},
     };
     novaOrdem([&] {
@@ -255,8 +258,9 @@ TEST_F(OrderFormTest, FamilySearchRefusedWhileTheOrderHasItems) {
         EXPECT_TRUE(recusa([&] { form->b_familiaClick(); }));
         ASSERT_FALSE(msgs.shown.isEmpty());
         EXPECT_EQ(msgs.shown.last().caption, QStringLiteral(".:: Advertência ::."));
-        EXPECT_EQ(msgs.shown.last().text,
-                  QStringLiteral("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
+        EXPECT_EQ(
+            msgs.shown.last().text,
+            QStringLiteral("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"));
         EXPECT_EQ(cab().value(QStringLiteral("CODIGO_FAMILIA")).toLongLong(), 100);
     });
 }
@@ -271,18 +275,32 @@ TEST_F(OrderFormTest, TabLayoutByLine) {
         bool operacaoHabilitada;
     };
     const QList<Caso> casos{
-        {1, nullptr, {"TabMateriaPrima", "TabSobra", "TabItensProduzir", "tbInsumos", "tbFechamento"},
-         "TabMateriaPrima", true, true},
-        {2, nullptr, {"TabEscalaAbate", "TabSobra", "TabItensProduzir", "tbInsumos", "tbFechamento"},
-         "TabEscalaAbate", true, true},
+        {1,
+         nullptr,
+         {"TabMateriaPrima", "TabSobra", "TabItensProduzir", "tbInsumos", "tbFechamento"},
+         "TabMateriaPrima",
+         true,
+         true},
+        {2,
+         nullptr,
+         {"TabEscalaAbate", "TabSobra", "TabItensProduzir", "tbInsumos", "tbFechamento"},
+         "TabEscalaAbate",
+         true,
+         true},
         {3, nullptr, {"TabMateriaPrima", "TabItensProduzir", "tbFechamento"}, "TabMateriaPrima", false, true},
         {5, nullptr, {"TabItensProduzir", "TabSobra", "tbInsumos", "tbFechamento"}, "TabItensProduzir", true, true},
-        {1, "utiliza_mix_corte = 1",
-         {"TabMixCorte", "TabMateriaPrima", "TabItensProduzir", "tbInsumos", "tbFechamento"}, "TabMixCorte",
-         true, true},
-        {6, "tipo_processo = 'B'",
+        {1,
+         "utiliza_mix_corte = 1",
+         {"TabMixCorte", "TabMateriaPrima", "TabItensProduzir", "tbInsumos", "tbFechamento"},
+         "TabMixCorte",
+         true,
+         true},
+        {6,
+         "tipo_processo = 'B'",
          {"TabItensProduzir", "TabSobra", "tb_BeneficiamentoEx", "tbOutrosInsumosConjunto", "tbFechamento"},
-         "TabItensProduzir", true, false},
+         "TabItensProduzir",
+         true,
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("line %1 %2").arg(c.linha).arg(QString::fromLatin1(c.ajuste)).toStdString());
@@ -304,9 +322,9 @@ TEST_F(OrderFormTest, TabLayoutByLine) {
 
 TEST_F(OrderFormTest, SlaughterScheduleOfTheDayAndFamily) {
     // Today's demo lots bring oxen; let the offal family take their product.
-    db.admin()->exec(QStringLiteral(
-        "INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material)"
-        " SELECT 3, codigo_material FROM norda_ven.produto WHERE sequencial_produto = 11003"));
+    db.admin()->exec(
+        QStringLiteral("INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material)"
+                       " SELECT 3, codigo_material FROM norda_ven.produto WHERE sequencial_produto = 11003"));
     const QDate hoje = banco(QStringLiteral("SELECT current_date")).toDate();
     abreLista(2);
     novaOrdem([&] {
@@ -332,10 +350,10 @@ TEST_F(OrderFormTest, SlaughterLotOnLabels) {
         long long valor;
     };
     const Caso casos[] = {
-        {1, nullptr, true, true, 1},                       // per order, ticked by default
+        {1, nullptr, true, true, 1},  // per order, ticked by default
         {1, "lote_abate_etiqueta_op_default = 0", true, true, 0},
         {1, "lote_abate_etiqueta_op = 0", true, false, 1},  // always required
-        {3, nullptr, false, false, 0},                     // line without the requirement
+        {3, nullptr, false, false, 0},                      // line without the requirement
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.linha).arg(QString::fromLatin1(c.ajuste)).toStdString());
@@ -350,8 +368,9 @@ TEST_F(OrderFormTest, SlaughterLotOnLabels) {
             EXPECT_EQ(cab().value(QStringLiteral("LOTE_ABATE_ETIQUETA")).toLongLong(), c.valor);
         });
         lista.reset();
-        db.admin()->exec(QStringLiteral("UPDATE norda_pcp.linha_producao SET lote_abate_etiqueta_op = 1,"
-                                        " lote_abate_etiqueta_op_default = 1 WHERE id_linha_producao = 1"));
+        db.admin()->exec(
+            QStringLiteral("UPDATE norda_pcp.linha_producao SET lote_abate_etiqueta_op = 1,"
+                           " lote_abate_etiqueta_op_default = 1 WHERE id_linha_producao = 1"));
     }
     // Once lots were produced for the order the requirement stays as it is.
     const long long id = criaOrdem(1, QStringLiteral("A"), QStringLiteral("lote_abate_etiqueta = 1"));
@@ -403,8 +422,8 @@ TEST_F(OrderFormTest, StateRules) {
     abreLista(1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.situacao, QString::fromLatin1(c.extra)).toStdString());
-        const long long id = criaOrdem(1, QString::fromLatin1(c.situacao),
-                                       c.extra ? QString::fromLatin1(c.extra) : QString());
+        const long long id =
+            criaOrdem(1, QString::fromLatin1(c.situacao), c.extra ? QString::fromLatin1(c.extra) : QString());
         alteraOrdem(id, [&] {
             EXPECT_EQ(form->Panel_Cabecalho->isEnabled(), c.editavel);
             EXPECT_EQ(form->B_Grava->isEnabled(), c.editavel);
@@ -426,8 +445,7 @@ TEST_F(OrderFormTest, ToolbarLaidOutByTags) {
         QList<QWidget*> visiveis;
         for (QWidget* w : {static_cast<QWidget*>(form->B_Novo), static_cast<QWidget*>(form->B_Grava),
                            static_cast<QWidget*>(form->B_Sair), static_cast<QWidget*>(form->Divisor),
-                           static_cast<QWidget*>(form->B_Fechar),
-                           static_cast<QWidget*>(form->B_LiberarProgramacao)})
+                           static_cast<QWidget*>(form->B_Fechar), static_cast<QWidget*>(form->B_LiberarProgramacao)})
             visiveis << w;
         for (int i = 1; i < visiveis.size(); ++i)
             EXPECT_EQ(visiveis[i]->x(), visiveis[i - 1]->x() + visiveis[i - 1]->width()) << i;
@@ -463,7 +481,10 @@ TEST_F(OrderFormTest, ShiftFlagsReachItemsAndRawMaterialOfTheOrderOnly) {
     EXPECT_EQ(banco(soma.arg("norda_pcp.item_tabela_pcp").arg(outra)).toLongLong(), 0);
     EXPECT_EQ(banco(soma.arg("norda_pcp.ordem_producao").arg(outra)).toLongLong(), 0);
     EXPECT_EQ(banco(QStringLiteral("SELECT sum(turno1 + turno3) FROM norda_pcp.item_tabela_pcp"
-                                   " WHERE id_tabela_pcp = %1").arg(id)).toLongLong(), 0);
+                                   " WHERE id_tabela_pcp = %1")
+                        .arg(id))
+                  .toLongLong(),
+              0);
 }
 
 TEST_F(OrderFormTest, ReceptionOfAnotherCompanyIsRefused) {
@@ -497,7 +518,8 @@ TEST_F(OrderFormTest, ThirdPartyExit) {
         EXPECT_TRUE(recusa([&] { form->edtEntidadeTerceiraExit(); }));
         ASSERT_EQ(msgs.shown.size(), 1);
         EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Entidade não cadastrada como Fornecedor ou Cliente!"));
-        const QVariant codigo = banco(QStringLiteral("SELECT codigo_entidade FROM norda_ven.entidade WHERE id_entidade = 7"));
+        const QVariant codigo =
+            banco(QStringLiteral("SELECT codigo_entidade FROM norda_ven.entidade WHERE id_entidade = 7"));
         cab().setValue(QStringLiteral("CODIGO_ENTIDADE_TERC"), codigo);
         EXPECT_FALSE(recusa([&] { form->edtEntidadeTerceiraExit(); }));
         EXPECT_FALSE(cab().field(QStringLiteral("NOME_FANTASIA")).isNull());
@@ -518,7 +540,8 @@ TEST_F(OrderFormTest, NewOrderSavedFromTheFormAppearsInTheListAndPlanner) {
     });
     EXPECT_EQ(banco(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp")).toLongLong(), antes + 1);
     EXPECT_EQ(banco(QStringLiteral("SELECT descricao || '/' || situacao || '/' || id_familia"
-                                   " FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1").arg(id.toLongLong()))
+                                   " FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1")
+                        .arg(id.toLongLong()))
                   .toString(),
               QStringLiteral("Desossa nova pelo formulário/A/1"));
     const int row = lista->MainTable->findRow(QStringLiteral("ID_TABELA_PCP"), {id});
@@ -535,8 +558,9 @@ TEST_F(OrderFormTest, HeaderValidatedByTheListOnSave) {
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(cab().editing());
     });
-    EXPECT_EQ(banco(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE descricao = 'Sem família'"))
-                  .toLongLong(), 0);
+    EXPECT_EQ(
+        banco(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE descricao = 'Sem família'")).toLongLong(),
+        0);
 }
 
 TEST_F(OrderFormTest, HeaderSavedBeforeTheFirstLineStaysInEdit) {
@@ -547,7 +571,9 @@ TEST_F(OrderFormTest, HeaderSavedBeforeTheFirstLineStaysInEdit) {
         form->DBEdit1Exit();
         form->GravaCabecalho();
         EXPECT_EQ(banco(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1")
-                            .arg(id.toLongLong())).toLongLong(), 1);
+                            .arg(id.toLongLong()))
+                      .toLongLong(),
+                  1);
         EXPECT_EQ(cab().state(), DatasetState::Edit);
         EXPECT_EQ(cab().value(QStringLiteral("ID_TABELA_PCP")), id);
     });
@@ -556,8 +582,9 @@ TEST_F(OrderFormTest, HeaderSavedBeforeTheFirstLineStaysInEdit) {
 // ---- faults of the close paths and the situation on opening
 
 TEST_F(OrderFormTest, CloseDoesNotStoreEditsOfAUserWithoutUpdateRights) {
-    db.admin()->exec(QStringLiteral("INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
-                                    " VALUES ('PLANEJADOR', '7173', 0, 1, 0)"));
+    db.admin()->exec(
+        QStringLiteral("INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
+                       " VALUES ('PLANEJADOR', '7173', 0, 1, 0)"));
     const long long id = criaOrdem(1);
     abreLista(1);
     alteraOrdem(id, [&] {
@@ -566,9 +593,9 @@ TEST_F(OrderFormTest, CloseDoesNotStoreEditsOfAUserWithoutUpdateRights) {
         form->B_SairClick();
         EXPECT_FALSE(form->isVisible());
     });
-    EXPECT_EQ(banco(QStringLiteral("SELECT descricao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1").arg(id))
-                  .toString(),
-              QStringLiteral("Ordem de teste"));
+    EXPECT_EQ(
+        banco(QStringLiteral("SELECT descricao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1").arg(id)).toString(),
+        QStringLiteral("Ordem de teste"));
     EXPECT_FALSE(msgs.texts().contains(QStringLiteral("Dados alterados. Deseja gravar o registro?")));
 }
 
@@ -612,7 +639,9 @@ TEST_F(OrderFormTest, OpeningAPausedOrCancelledOrderKeepsItsSituation) {
         form->B_GravaClick();
     });
     EXPECT_EQ(banco(QStringLiteral("SELECT descricao || '/' || situacao FROM norda_pcp.tabela_pcp"
-                                   " WHERE id_tabela_pcp = %1").arg(id)).toString(),
+                                   " WHERE id_tabela_pcp = %1")
+                        .arg(id))
+                  .toString(),
               QStringLiteral("Pausada alterada/P"));
 }
 

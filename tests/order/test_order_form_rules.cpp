@@ -19,8 +19,8 @@ struct CasoAbas {
     bool prioridade = true;
 };
 
-EntradaAbas entrada(const char* tipo, const char* origem, const char* op, int versao, bool pesagem,
-                    bool insumo = false, bool conjunta = false, bool mix = false) {
+EntradaAbas entrada(const char* tipo, const char* origem, const char* op, int versao, bool pesagem, bool insumo = false,
+                    bool conjunta = false, bool mix = false) {
     EntradaAbas e;
     e.tipoProcessoLinha = QString::fromLatin1(tipo);
     e.origem = QString::fromLatin1(origem);
@@ -35,28 +35,46 @@ EntradaAbas entrada(const char* tipo, const char* origem, const char* op, int ve
 
 TEST(OrderFormRules, TabLayoutByLineAndHeaderFlags) {
     const QList<CasoAbas> casos{
-        {"deboning, weighed, inputs", entrada("D", "P", "P", 2, true, true),
-         {A::MateriaPrima, A::Sobra, A::ItensProduzir, A::Insumos, A::Fechamento}, A::MateriaPrima},
+        {"deboning, weighed, inputs",
+         entrada("D", "P", "P", 2, true, true),
+         {A::MateriaPrima, A::Sobra, A::ItensProduzir, A::Insumos, A::Fechamento},
+         A::MateriaPrima},
         {"deboning not weighed: no raw material, items first visible",
          entrada("D", "P", "P", 2, false),
-         {A::Sobra, A::ItensProduzir, A::Fechamento}, A::ItensProduzir},
+         {A::Sobra, A::ItensProduzir, A::Fechamento},
+         A::ItensProduzir},
         {"offal production: schedule first and active, raw material hidden",
          entrada("M", "M", "P", 2, true, true),
-         {A::EscalaAbate, A::Sobra, A::ItensProduzir, A::Insumos, A::Fechamento}, A::EscalaAbate},
-        {"offal reprocess: no schedule", entrada("M", "M", "R", 2, true),
-         {A::MateriaPrima, A::Sobra, A::ItensProduzir, A::Fechamento}, A::MateriaPrima},
+         {A::EscalaAbate, A::Sobra, A::ItensProduzir, A::Insumos, A::Fechamento},
+         A::EscalaAbate},
+        {"offal reprocess: no schedule",
+         entrada("M", "M", "R", 2, true),
+         {A::MateriaPrima, A::Sobra, A::ItensProduzir, A::Fechamento},
+         A::MateriaPrima},
         {"hanging carcass v2: raw material even unweighed, no leftovers, no priority",
          entrada("T", "T", "P", 2, false),
-         {A::MateriaPrima, A::ItensProduzir, A::Fechamento}, A::MateriaPrima, true, false},
-        {"hanging carcass v1: whole page control hidden", entrada("T", "T", "P", 1, true),
-         {A::MateriaPrima, A::ItensProduzir, A::Fechamento}, A::MateriaPrima, false, false},
-        {"industrialised: items first", entrada("I", "I", "P", 2, true, true, true),
+         {A::MateriaPrima, A::ItensProduzir, A::Fechamento},
+         A::MateriaPrima,
+         true,
+         false},
+        {"hanging carcass v1: whole page control hidden",
+         entrada("T", "T", "P", 1, true),
+         {A::MateriaPrima, A::ItensProduzir, A::Fechamento},
+         A::MateriaPrima,
+         false,
+         false},
+        {"industrialised: items first",
+         entrada("I", "I", "P", 2, true, true, true),
          {A::ItensProduzir, A::Sobra, A::MateriaPrima, A::InsumosConjunto, A::Fechamento},
          A::ItensProduzir},
-        {"external processing replaces raw material", entrada("B", "B", "P", 2, true, true),
-         {A::ItensProduzir, A::Sobra, A::BeneficiamentoEx, A::Insumos, A::Fechamento}, A::ItensProduzir},
-        {"cut mix first, no leftovers", entrada("D", "P", "P", 2, true, true, false, true),
-         {A::MixCorte, A::MateriaPrima, A::ItensProduzir, A::Insumos, A::Fechamento}, A::MixCorte},
+        {"external processing replaces raw material",
+         entrada("B", "B", "P", 2, true, true),
+         {A::ItensProduzir, A::Sobra, A::BeneficiamentoEx, A::Insumos, A::Fechamento},
+         A::ItensProduzir},
+        {"cut mix first, no leftovers",
+         entrada("D", "P", "P", 2, true, true, false, true),
+         {A::MixCorte, A::MateriaPrima, A::ItensProduzir, A::Insumos, A::Fechamento},
+         A::MixCorte},
     };
     for (const CasoAbas& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -113,7 +131,11 @@ TEST(OrderFormRules, StateRules) {
     };
     for (const CasoEstado& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 lib=%2 edit=%3 op=%4 wf=%5")
-                         .arg(c.situacao).arg(c.liberado).arg(c.editando).arg(c.operacao).arg(c.workflow)
+                         .arg(c.situacao)
+                         .arg(c.liberado)
+                         .arg(c.editando)
+                         .arg(c.operacao)
+                         .arg(c.workflow)
                          .toStdString());
         EstadoOrdem e;
         e.situacao = QString::fromLatin1(c.situacao);
@@ -168,20 +190,20 @@ TEST(OrderFormRules, SituationAfterOperation) {
         const char* esperado;
     } casos[] = {
         {"P", "A", true, false, false, false, "A"},
-        {"R", "A", true, false, true, false, "W"},   // new reprocess under workflow
-        {"P", "W", false, true, true, false, "W"},   // back to production keeps awaiting approval
+        {"R", "A", true, false, true, false, "W"},  // new reprocess under workflow
+        {"P", "W", false, true, true, false, "W"},  // back to production keeps awaiting approval
         {"R", "A", true, false, false, false, "A"},
         {"C", "W", false, true, false, false, "A"},
         {"P", "P", false, false, false, false, "P"},  // opening a paused order
         {"P", "X", false, false, false, false, "X"},  // opening a cancelled order
         {"R", "P", false, false, false, false, "P"},
-        {"P", "P", false, true, false, false, "A"},   // a real change of operation
-        {"P", "C", false, true, false, true, "C"},    // ended orders keep their situation
+        {"P", "P", false, true, false, false, "A"},  // a real change of operation
+        {"P", "C", false, true, false, true, "C"},   // ended orders keep their situation
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.op, c.situacao).toStdString());
-        EXPECT_EQ(situacaoAposOperacao(QString::fromLatin1(c.op), QString::fromLatin1(c.situacao),
-                                       c.inserindo, c.mudou, c.workflow, c.fechada),
+        EXPECT_EQ(situacaoAposOperacao(QString::fromLatin1(c.op), QString::fromLatin1(c.situacao), c.inserindo, c.mudou,
+                                       c.workflow, c.fechada),
                   QString::fromLatin1(c.esperado));
     }
 }

@@ -38,10 +38,14 @@ TEST_F(ConnectionTest, ValuesAreTypedFromTheServerType) {
 
 TEST_F(ConnectionTest, ParametersAreBoundTypedAndEmptyTextIsNull) {
     auto c = db.connect();
-    const auto r = c->exec(
-        "select :a + 1 a, :d::date + 1 d, :t || '!' t, :e::text is null e, :n * 2 n, :dt dt, :q q",
-        {{"a", 41}, {"d", QDate(2026, 1, 31)}, {"t", "it's"}, {"e", QString("")}, {"n", 0.1},
-         {"dt", QDateTime(QDate(2026, 1, 1), QTime(8, 0))}, {"q", "a'); drop table x; --"}});
+    const auto r = c->exec("select :a + 1 a, :d::date + 1 d, :t || '!' t, :e::text is null e, :n * 2 n, :dt dt, :q q",
+                           {{"a", 41},
+                            {"d", QDate(2026, 1, 31)},
+                            {"t", "it's"},
+                            {"e", QString("")},
+                            {"n", 0.1},
+                            {"dt", QDateTime(QDate(2026, 1, 1), QTime(8, 0))},
+                            {"q", "a'); drop table x; --"}});
     EXPECT_EQ(r.value(0, "a").toLongLong(), 42);
     EXPECT_EQ(r.value(0, "d").toDate(), QDate(2026, 2, 1));
     EXPECT_EQ(r.value(0, "t").toString(), "it's!");
@@ -67,8 +71,7 @@ TEST_F(ConnectionTest, ServerErrorsCarryMessageStateAndStatement) {
         c->exec("DO $$ BEGIN RAISE EXCEPTION 'Linha desativada!'; END $$");
         FAIL() << "no error";
     } catch (const db::DbError& e) {
-        EXPECT_EQ(c->scalar("select pkg_erro.mensagem_erro(:t)", {{"t", e.rawText()}}).toString(),
-                  "Linha desativada!");
+        EXPECT_EQ(c->scalar("select pkg_erro.mensagem_erro(:t)", {{"t", e.rawText()}}).toString(), "Linha desativada!");
         EXPECT_EQ(e.sqlState(), "P0001");
     }
 }

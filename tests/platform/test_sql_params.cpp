@@ -11,7 +11,9 @@ TEST(NamedParams, TranslatesOutsideLiteralsCommentsAndCasts) {
         QStringList names;
     };
     const Case cases[] = {
-        {"select * from t where a = :a and b = :B and c = :a", "select * from t where a = $1 and b = $2 and c = $1", {"a", "b"}},
+        {"select * from t where a = :a and b = :B and c = :a",
+         "select * from t where a = $1 and b = $2 and c = $1",
+         {"a", "b"}},
         {"select ':x' , \":y\" from t where z = :z", "select ':x' , \":y\" from t where z = $1", {"z"}},
         {"select 1 -- :no\n, :yes", "select 1 -- :no\n, $1", {"yes"}},
         {"select /* :no */ :yes::date", "select /* :no */ $1::date", {"yes"}},

@@ -47,14 +47,15 @@ protected:
     // A new active line of the planner with no orders.
     long long novaLinha(const QString& tipo, int empresa = 1) {
         auto a = db.admin();
-        const long long id =
-            a->scalar("INSERT INTO norda_pcp.linha_producao (codigo_empresa, descricao, tipo_processo)"
-                      " VALUES (:e, 'Linha Nova ' || :t, :t) RETURNING id_linha_producao",
-                      {{"e", empresa}, {"t", tipo}})
-                .toLongLong();
-        a->exec("INSERT INTO norda_pcp.usuario_linha_producao (usuario, id_linha_producao)"
-                " VALUES ('PLANEJADOR', :l)",
-                {{"l", id}});
+        const long long id = a->scalar(
+                                  "INSERT INTO norda_pcp.linha_producao (codigo_empresa, descricao, tipo_processo)"
+                                  " VALUES (:e, 'Linha Nova ' || :t, :t) RETURNING id_linha_producao",
+                                  {{"e", empresa}, {"t", tipo}})
+                                 .toLongLong();
+        a->exec(
+            "INSERT INTO norda_pcp.usuario_linha_producao (usuario, id_linha_producao)"
+            " VALUES ('PLANEJADOR', :l)",
+            {{"l", id}});
         return id;
     }
     // The next modal form gets `actions` instead of a user.
@@ -64,9 +65,7 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-    QVariant dbValue(const QString& sql, const db::Params& p = {}) const {
-        return db.admin()->scalar(sql, p);
-    }
+    QVariant dbValue(const QString& sql, const db::Params& p = {}) const { return db.admin()->scalar(sql, p); }
 
     ScriptedMessages msgs;
     TestDb db;

@@ -29,8 +29,7 @@ class ListaOrdensTest : public ListaOrdensFixture {
 protected:
     // Saves the new order the list opens the order form for, with the values
     // `preenche` writes; returns what Grava threw (nothing: saved).
-    std::exception_ptr gravaNovaOrdem(TF_ProgramacaoOrdemProducao& f,
-                                      std::function<void(Dataset&)> preenche) {
+    std::exception_ptr gravaNovaOrdem(TF_ProgramacaoOrdemProducao& f, std::function<void(Dataset&)> preenche) {
         std::exception_ptr falha;
         quandoAbrir([&](QDialog* d) {
             auto* detalhe = qobject_cast<TF_ProgramacaoOrdemProducaoDetalhe*>(d);
@@ -55,11 +54,15 @@ protected:
     // Puts an order of a non-industrialised line on the planner's base date
     // and opens the list on its line, on that order.
     std::unique_ptr<TF_ProgramacaoOrdemProducao> abreNaOrdem(long long id) {
-        db.admin()->exec("UPDATE norda_pcp.tabela_pcp SET data_programacao = current_date"
-                         " WHERE id_tabela_pcp = :id", {{"id", id}});
+        db.admin()->exec(
+            "UPDATE norda_pcp.tabela_pcp SET data_programacao = current_date"
+            " WHERE id_tabela_pcp = :id",
+            {{"id", id}});
         auto f = abreLista();
         selecionaLinha(*f, dbValue("SELECT id_linha_producao FROM norda_pcp.tabela_pcp"
-                                   " WHERE id_tabela_pcp = :id", {{"id", id}}).toLongLong());
+                                   " WHERE id_tabela_pcp = :id",
+                                   {{"id", id}})
+                               .toLongLong());
         programadas(*f);
         EXPECT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {id, 0}));
         return f;
@@ -84,18 +87,20 @@ TEST_F(ListaOrdensTest, OpensOnTheSessionCompanysFirstLineWithLiveWeeks) {
     EXPECT_TRUE(f->B_Encerrar->isHidden());
     EXPECT_TRUE(f->b_fechar->isHidden());
     const long long esperadas = dbValue(
-        "SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_linha_producao = 1"
-        " AND data_programacao BETWEEN current_date - interval '1 month'"
-        " AND current_date + interval '1 month'").toLongLong() +
-        dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_linha_producao = 1"
-                " AND data_programacao BETWEEN current_date - interval '1 month'"
-                " AND current_date + interval '1 month'").toLongLong();
+                                    "SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_linha_producao = 1"
+                                    " AND data_programacao BETWEEN current_date - interval '1 month'"
+                                    " AND current_date + interval '1 month'")
+                                    .toLongLong() +
+                                dbValue(
+                                    "SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_linha_producao = 1"
+                                    " AND data_programacao BETWEEN current_date - interval '1 month'"
+                                    " AND current_date + interval '1 month'")
+                                    .toLongLong();
     ASSERT_GT(esperadas, 0) << "the demo plant programs orders around today";
     f->PageControl1->setCurrentWidget(f->TabProgramada);
     EXPECT_EQ(f->MainTable->recordCount(), esperadas);
     EXPECT_EQ(f->DBPlanner2->cartoes(), esperadas);
-    EXPECT_EQ(f->DBPlanner2->diaDaColuna(f->DBPlanner2->primeiraColunaVisivel()),
-              f->cxDatePeriodo->date());
+    EXPECT_EQ(f->DBPlanner2->diaDaColuna(f->DBPlanner2->primeiraColunaVisivel()), f->cxDatePeriodo->date());
 
     // An industrialised line: its grid, the ending and closing buttons.
     selecionaLinha(*f, 5);
@@ -150,8 +155,7 @@ TEST_F(ListaOrdensTest, NewOrdersTakeTheLineDefaultsPriorityAndOriginByProcess) 
                 EXPECT_EQ(t.value("SITUACAO").toString(), "A");
                 EXPECT_EQ(t.value("OPERACAO").toString(), "P");
                 EXPECT_EQ(t.value("LIBERADO").toLongLong(), 0);
-                EXPECT_EQ(t.value("DATA_PROGRAMACAO").toDateTime(),
-                          QDateTime(f->cxDatePeriodo->date(), QTime(0, 0)));
+                EXPECT_EQ(t.value("DATA_PROGRAMACAO").toDateTime(), QDateTime(f->cxDatePeriodo->date(), QTime(0, 0)));
                 EXPECT_EQ(t.value("PRIORIDADE").toLongLong(), n) << "1 + the line's highest";
                 t.setValue("CODIGO_FAMILIA", 100);
                 t.setValue("DESCRICAO", QString("Nova %1").arg(n));
@@ -162,7 +166,8 @@ TEST_F(ListaOrdensTest, NewOrdersTakeTheLineDefaultsPriorityAndOriginByProcess) 
         }
         const auto r = db.admin()->exec(
             "SELECT origem, prioridade, id_familia, codigo_empresa, situacao"
-            "  FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}});
+            "  FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
+            {{"id", id}});
         ASSERT_EQ(r.rowCount(), 1);
         EXPECT_EQ(r.value(0, 0).toString(), c.origem);
         EXPECT_EQ(r.value(0, 1).toLongLong(), 2);
@@ -180,21 +185,28 @@ TEST_F(ListaOrdensTest, HeaderRulesRefuseWithTheirMessagesAndStoreNothing) {
     // Orders the cases work on: one of the hanging-carcass line, one with
     // slaughter batches on its raw material, one plain deboning order.
     auto a = db.admin();
-    const long long tendal = a->scalar("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                       " WHERE id_linha_producao = 3 AND id_familia IS NOT NULL").toLongLong();
-    const long long comLote = a->scalar(
-        "SELECT min(op.id_tabela_pcp) FROM norda_pcp.ordem_producao op"
-        "  JOIN norda_pcp.ordem_producao_lote l ON l.id_ordem_producao = op.id_ordem_producao"
-        "  JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = op.id_tabela_pcp"
-        " WHERE t.origem <> 'I'").toLongLong();
-    a->exec("UPDATE norda_pcp.tabela_pcp SET lote_abate_etiqueta = 1 WHERE id_tabela_pcp = :id",
-            {{"id", comLote}});
-    const long long desossa = a->scalar("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                        " WHERE id_linha_producao = 1 AND id_recepcao_produto IS NULL").toLongLong();
-    const long long recepcaoOutraEmpresa = a->scalar(
-        "INSERT INTO norda_ven.recepcao_produto (codigo_empresa, id_entidade, data_recepcao)"
-        " SELECT 2, min(id_entidade), localtimestamp(0) FROM norda_ven.entidade"
-        " RETURNING id_recepcao_produto").toLongLong();
+    const long long tendal = a->scalar(
+                                  "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                                  " WHERE id_linha_producao = 3 AND id_familia IS NOT NULL")
+                                 .toLongLong();
+    const long long comLote =
+        a->scalar(
+             "SELECT min(op.id_tabela_pcp) FROM norda_pcp.ordem_producao op"
+             "  JOIN norda_pcp.ordem_producao_lote l ON l.id_ordem_producao = op.id_ordem_producao"
+             "  JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = op.id_tabela_pcp"
+             " WHERE t.origem <> 'I'")
+            .toLongLong();
+    a->exec("UPDATE norda_pcp.tabela_pcp SET lote_abate_etiqueta = 1 WHERE id_tabela_pcp = :id", {{"id", comLote}});
+    const long long desossa = a->scalar(
+                                   "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                                   " WHERE id_linha_producao = 1 AND id_recepcao_produto IS NULL")
+                                  .toLongLong();
+    const long long recepcaoOutraEmpresa =
+        a->scalar(
+             "INSERT INTO norda_ven.recepcao_produto (codigo_empresa, id_entidade, data_recepcao)"
+             " SELECT 2, min(id_entidade), localtimestamp(0) FROM norda_ven.entidade"
+             " RETURNING id_recepcao_produto")
+            .toLongLong();
     ASSERT_GT(tendal, 0);
     ASSERT_GT(comLote, 0);
     ASSERT_GT(desossa, 0);
@@ -249,12 +261,13 @@ TEST_F(ListaOrdensTest, HeaderRulesRefuseWithTheirMessagesAndStoreNothing) {
         ASSERT_TRUE(msgs.shown.isEmpty());
         const long long antes = ordens();
         const QVariant antesLinha = dbValue(
-            "SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t WHERE id_tabela_pcp = :id",
-            {{"id", c.ordem}});
+            "SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t WHERE id_tabela_pcp = :id", {{"id", c.ordem}});
         if (c.formularioVisivel) f->F_ProgramacaoOrdemProducaoDetalhe->show();
         Dataset& t = *f->MainTable;
-        if (c.ordem) t.edit();
-        else t.insert();
+        if (c.ordem)
+            t.edit();
+        else
+            t.insert();
         c.altera(t);
         const DatasetState estado = t.state();
         EXPECT_THROW(t.post(), EAbort);
@@ -266,7 +279,8 @@ TEST_F(ListaOrdensTest, HeaderRulesRefuseWithTheirMessagesAndStoreNothing) {
         t.cancel();
         EXPECT_EQ(ordens(), antes);
         EXPECT_EQ(dbValue("SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t"
-                          " WHERE id_tabela_pcp = :id", {{"id", c.ordem}}),
+                          " WHERE id_tabela_pcp = :id",
+                          {{"id", c.ordem}}),
                   antesLinha);
     }
     // The batch rule puts the flag back on before it aborts.
@@ -279,10 +293,14 @@ TEST_F(ListaOrdensTest, HeaderRulesRefuseWithTheirMessagesAndStoreNothing) {
 }
 
 TEST_F(ListaOrdensTest, HeaderPostFillsTheDerivedColumnsAndTheReception) {
-    const long long recepcao = dbValue("SELECT min(id_recepcao_produto) FROM norda_ven.recepcao_produto"
-                                       " WHERE codigo_empresa = 1").toLongLong();
-    const long long id = dbValue("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                 " WHERE id_linha_producao = 2").toLongLong();
+    const long long recepcao = dbValue(
+                                   "SELECT min(id_recepcao_produto) FROM norda_ven.recepcao_produto"
+                                   " WHERE codigo_empresa = 1")
+                                   .toLongLong();
+    const long long id = dbValue(
+                             "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                             " WHERE id_linha_producao = 2")
+                             .toLongLong();
     ASSERT_GT(recepcao, 0);
     auto f = abreNaOrdem(id);
     Dataset& t = *f->MainTable;
@@ -292,29 +310,31 @@ TEST_F(ListaOrdensTest, HeaderPostFillsTheDerivedColumnsAndTheReception) {
     t.post();
     EXPECT_EQ(t.value("ORIGEM").toString(), "M");
     EXPECT_EQ(t.value("DESC_TIPO_PROCESSO").toString(), "Miúdos");
-    EXPECT_EQ(t.value("NUMERO_DESCRICAO_OP").toString(),
-              QString("OP: %1\nProcesso: Miúdos\n\nMiúdos do dia").arg(id));
+    EXPECT_EQ(t.value("NUMERO_DESCRICAO_OP").toString(), QString("OP: %1\nProcesso: Miúdos\n\nMiúdos do dia").arg(id));
     EXPECT_EQ(t.value("NOME_FORNECEDOR").toString(),
               dbValue("SELECT e.nome FROM norda_ven.recepcao_produto r JOIN norda_ven.entidade e"
                       " ON e.id_entidade = r.id_entidade WHERE r.id_recepcao_produto = :r",
-                      {{"r", recepcao}}).toString());
+                      {{"r", recepcao}})
+                  .toString());
     t.applyUpdates();
     t.commitUpdates();
-    EXPECT_EQ(dbValue("SELECT id_recepcao_produto FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                      {{"id", id}}).toLongLong(), recepcao);
+    EXPECT_EQ(dbValue("SELECT id_recepcao_produto FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}})
+                  .toLongLong(),
+              recepcao);
 }
 
 TEST_F(ListaOrdensTest, MotherRowDisablesCopyPrintInputsEndCloseAndRelease) {
-    db.admin()->exec("INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
-                     " id_linha_producao, data_programacao, id_familia)"
-                     " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe do dia', 1, current_date, 1)");
+    db.admin()->exec(
+        "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
+        " id_linha_producao, data_programacao, id_familia)"
+        " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe do dia', 1, current_date, 1)");
     auto f = abreLista();
     selecionaLinha(*f, 1);
     programadas(*f);
     Dataset& t = *f->MainTable;
     const int mae = t.findRow("TABELA_MAE", {1});
     ASSERT_GE(mae, 0);
-    const QList<QToolButton*> botoes = {f->b_copiar, f->B_Print, f->B_Insumos,
+    const QList<QToolButton*> botoes = {f->b_copiar,   f->B_Print,  f->B_Insumos,
                                         f->B_Encerrar, f->b_fechar, f->btnLiberarOP};
     t.setRecNo(mae);
     EXPECT_TRUE(t.value("NUMERO_DESCRICAO_OP").toString().startsWith("OP Mãe: "));
@@ -332,10 +352,12 @@ TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
     // the planner) and lists the line's generic orders of the chosen
     // situation.
     auto a = db.admin();
-    const long long generica = a->scalar(
-        "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem,"
-        " descricao, id_linha_producao, id_familia) VALUES (nextval('norda_pcp.sq_tabela_pcp'), 1, 'P', 1,"
-        " 'P', 'Genérica em pausa', 1, 1) RETURNING id_tabela_pcp").toLongLong();
+    const long long generica =
+        a->scalar(
+             "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem,"
+             " descricao, id_linha_producao, id_familia) VALUES (nextval('norda_pcp.sq_tabela_pcp'), 1, 'P', 1,"
+             " 'P', 'Genérica em pausa', 1, 1) RETURNING id_tabela_pcp")
+            .toLongLong();
     {
         auto f = abreLista();
         selecionaLinha(*f, 1);
@@ -370,14 +392,15 @@ TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
         t.setValue("DATA_PROGRAMACAO", QVariant());
     });
     ASSERT_TRUE(falha);
-    EXPECT_EQ(msgs.texts().join("|").toStdString(),
-              "ATENÇÃO: É necessário informar a data de programação !");
+    EXPECT_EQ(msgs.texts().join("|").toStdString(), "ATENÇÃO: É necessário informar a data de programação !");
 }
 
 TEST_F(ListaOrdensTest, CardDraggedToAnotherDayIsStoredAtOnce) {
-    const long long id = dbValue("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                 " WHERE id_linha_producao = 1 AND id_familia IS NOT NULL"
-                                 "   AND id_recepcao_produto IS NULL").toLongLong();
+    const long long id = dbValue(
+                             "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                             " WHERE id_linha_producao = 1 AND id_familia IS NOT NULL"
+                             "   AND id_recepcao_produto IS NULL")
+                             .toLongLong();
     auto f = abreNaOrdem(id);
     f->resize(1400, 800);
     QApplication::processEvents();
@@ -392,24 +415,26 @@ TEST_F(ListaOrdensTest, CardDraggedToAnotherDayIsStoredAtOnce) {
     QWidget* vp = p.viewport();
     QTest::mousePress(vp, Qt::LeftButton, {}, cartao.center());
     const QPoint inicio = cartao.center() + QPoint(20, 0);
-    QMouseEvent arrasta(QEvent::MouseMove, inicio, vp->mapToGlobal(inicio), Qt::NoButton,
-                        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent arrasta(QEvent::MouseMove, inicio, vp->mapToGlobal(inicio), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(vp, &arrasta);
-    QMouseEvent move(QEvent::MouseMove, destino, vp->mapToGlobal(destino), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, destino, vp->mapToGlobal(destino), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, destino);
 
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
-    EXPECT_EQ(dbValue("SELECT data_programacao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                      {{"id", id}}).toDateTime(), QDateTime(novoDia, QTime(0, 0)));
+    EXPECT_EQ(dbValue("SELECT data_programacao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}})
+                  .toDateTime(),
+              QDateTime(novoDia, QTime(0, 0)));
     EXPECT_FALSE(f->MainTable->updatesPending());
     EXPECT_FALSE(session->inTransaction()) << "committed";
     EXPECT_EQ(p.colunaDaLinha(row), alvo);
 
     // A user who may not change orders cannot move them.
-    db.admin()->exec("INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
-                     " VALUES ('PLANEJADOR', '7173', 0, 1, 0)");
+    db.admin()->exec(
+        "INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
+        " VALUES ('PLANEJADOR', '7173', 0, 1, 0)");
     auto g = abreNaOrdem(id);
     g->resize(1400, 800);
     QApplication::processEvents();
@@ -418,28 +443,35 @@ TEST_F(ListaOrdensTest, CardDraggedToAnotherDayIsStoredAtOnce) {
     const QPoint origem = q.retanguloCartao(r2).center();
     const QPoint longe = q.retanguloCelula(q.colunaDaLinha(r2) + 1, q.posicaoDaLinha(r2)).center();
     QTest::mousePress(q.viewport(), Qt::LeftButton, {}, origem);
-    QMouseEvent move2(QEvent::MouseMove, longe, q.viewport()->mapToGlobal(longe), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move2(QEvent::MouseMove, longe, q.viewport()->mapToGlobal(longe), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(q.viewport(), &move2);
     QTest::mouseRelease(q.viewport(), Qt::LeftButton, {}, longe);
-    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                      {{"id", id}}).toDate(), QDate::currentDate());
+    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}})
+                  .toDate(),
+              QDate::currentDate());
 }
 
 TEST_F(ListaOrdensTest, MovingAMotherRowNeverWritesAnOrder) {
     // A mother row shares its number with an ordinary order: the header's
     // update statements must not reach that order.
     auto a = db.admin();
-    const long long id = a->scalar("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                   " WHERE id_linha_producao = 1 AND id_tabela_pcp NOT IN"
-                                   " (SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp_mae)").toLongLong();
-    a->exec("INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
-            " id_linha_producao, data_programacao, id_familia)"
-            " VALUES (:id, 1, 'Mãe', 1, current_date, 1)", {{"id", id}});
+    const long long id = a->scalar(
+                              "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                              " WHERE id_linha_producao = 1 AND id_tabela_pcp NOT IN"
+                              " (SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp_mae)")
+                             .toLongLong();
+    a->exec(
+        "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
+        " id_linha_producao, data_programacao, id_familia)"
+        " VALUES (:id, 1, 'Mãe', 1, current_date, 1)",
+        {{"id", id}});
     auto f = abreLista();
     selecionaLinha(*f, 1);
-    const QVariant antes = dbValue("SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t"
-                                   " WHERE id_tabela_pcp = :id", {{"id", id}});
+    const QVariant antes = dbValue(
+        "SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t"
+        " WHERE id_tabela_pcp = :id",
+        {{"id", id}});
     ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {id, 1}));
     f->MainTable->edit();
     f->MainTable->setValue("DESCRICAO", "sobrescrita");
@@ -447,7 +479,9 @@ TEST_F(ListaOrdensTest, MovingAMotherRowNeverWritesAnOrder) {
     f->MainTable->post();
     EXPECT_THROW(f->MainTable->applyUpdates(), AppError);
     EXPECT_EQ(dbValue("SELECT row_to_json(t)::text FROM norda_pcp.tabela_pcp t"
-                      " WHERE id_tabela_pcp = :id", {{"id", id}}), antes);
+                      " WHERE id_tabela_pcp = :id",
+                      {{"id", id}}),
+              antes);
 }
 
 }  // namespace
@@ -459,10 +493,11 @@ namespace {
 TEST_F(ListaOrdensTest, RefusedMoveLeavesTheOrderWhereItWas) {
     // A hanging-carcass order without family cannot be saved: the move is
     // refused with the header rule's message and nothing changes.
-    const long long id = dbValue("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                 " WHERE id_linha_producao = 3").toLongLong();
-    db.admin()->exec("UPDATE norda_pcp.tabela_pcp SET id_familia = NULL WHERE id_tabela_pcp = :id",
-                     {{"id", id}});
+    const long long id = dbValue(
+                             "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                             " WHERE id_linha_producao = 3")
+                             .toLongLong();
+    db.admin()->exec("UPDATE norda_pcp.tabela_pcp SET id_familia = NULL WHERE id_tabela_pcp = :id", {{"id", id}});
     auto f = abreNaOrdem(id);
     const int row = f->MainTable->recNo();
     const int coluna = f->DBPlanner2->colunaDaLinha(row);
@@ -473,19 +508,24 @@ TEST_F(ListaOrdensTest, RefusedMoveLeavesTheOrderWhereItWas) {
     EXPECT_FALSE(f->MainTable->updatesPending());
     EXPECT_FALSE(session->inTransaction());
     EXPECT_EQ(f->DBPlanner2->colunaDaLinha(row), coluna);
-    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                      {{"id", id}}).toDate(), QDate::currentDate());
+    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}})
+                  .toDate(),
+              QDate::currentDate());
 }
 
 TEST_F(ListaOrdensTest, DeletingAMotherAsksAndReleasesItsOrders) {
     auto a = db.admin();
-    const long long mae = a->scalar(
-        "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
-        " id_linha_producao, data_programacao, id_familia)"
-        " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe a excluir', 1, current_date, 1)"
-        " RETURNING id_tabela_pcp_mae").toLongLong();
-    const long long filha = a->scalar("SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
-                                      " WHERE id_linha_producao = 1").toLongLong();
+    const long long mae =
+        a->scalar(
+             "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
+             " id_linha_producao, data_programacao, id_familia)"
+             " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe a excluir', 1, current_date, 1)"
+             " RETURNING id_tabela_pcp_mae")
+            .toLongLong();
+    const long long filha = a->scalar(
+                                 "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                                 " WHERE id_linha_producao = 1")
+                                .toLongLong();
     a->exec("UPDATE norda_pcp.tabela_pcp SET id_tabela_pcp_mae = :m WHERE id_tabela_pcp = :id",
             {{"m", mae}, {"id", filha}});
     auto f = abreLista();
@@ -494,18 +534,19 @@ TEST_F(ListaOrdensTest, DeletingAMotherAsksAndReleasesItsOrders) {
 
     msgs.answers = {MsgResult::No};
     f->B_Exclui->click();
-    EXPECT_EQ(msgs.texts().join("|").toStdString(),
-              QString("Deseja excluir a OP Mãe %1?").arg(mae).toStdString());
-    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m",
-                      {{"m", mae}}).toLongLong(), 1);
+    EXPECT_EQ(msgs.texts().join("|").toStdString(), QString("Deseja excluir a OP Mãe %1?").arg(mae).toStdString());
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m", {{"m", mae}})
+                  .toLongLong(),
+              1);
 
     msgs.answers = {MsgResult::Yes};
     ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {mae, 1}));
     f->B_Exclui->click();
-    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m",
-                      {{"m", mae}}).toLongLong(), 0);
-    EXPECT_TRUE(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id",
-                        {{"id", filha}}).isNull());
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m", {{"m", mae}})
+                  .toLongLong(),
+              0);
+    EXPECT_TRUE(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", filha}})
+                    .isNull());
     EXPECT_LT(f->MainTable->findRow("ID_TABELA_PCP;TABELA_MAE", {mae, 1}), 0) << "reloaded";
     EXPECT_FALSE(session->inTransaction());
 }

@@ -19,8 +19,8 @@ namespace pp {
 namespace {
 
 TEST(AparenciaCartao, EachKindOfRowHasItsLook) {
-    const QColor laranja(255, 128, 0), cinza(128, 128, 128), amarelo(255, 255, 192),
-        verdeClaro(200, 240, 200), verde(0, 128, 0), branco(Qt::white);
+    const QColor laranja(255, 128, 0), cinza(128, 128, 128), amarelo(255, 255, 192), verdeClaro(200, 240, 200),
+        verde(0, 128, 0), branco(Qt::white);
     struct Caso {
         const char* nome;
         QVariant mae, liberado, processado, dataFechamento, usuarioFechamento, situacao;
@@ -36,14 +36,13 @@ TEST(AparenciaCartao, EachKindOfRowHasItsLook) {
         {"released, processed, concluded", 0, 1, 1, {}, {}, "C", QColor(Qt::black), verdeClaro, false},
         {"released, paused", 0, 1, {}, {}, {}, "P", QColor(Qt::red), amarelo, true},
         {"released and closed", 0, 1, 1, ontem, "SUP", "A", verde, verdeClaro, false},
-        {"closing date without user is not closed", 0, 1, 0, ontem, {}, "C", QColor(Qt::black),
-         amarelo, true},
+        {"closing date without user is not closed", 0, 1, 0, ontem, {}, "C", QColor(Qt::black), amarelo, true},
         {"other situations keep black", 0, 1, 0, {}, {}, "X", QColor(Qt::black), amarelo, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const AparenciaCartao a = aparenciaCartao(dadosCartao(
-            c.mae, c.liberado, c.processado, c.dataFechamento, c.usuarioFechamento, c.situacao));
+        const AparenciaCartao a = aparenciaCartao(
+            dadosCartao(c.mae, c.liberado, c.processado, c.dataFechamento, c.usuarioFechamento, c.situacao));
         EXPECT_EQ(a.texto, c.texto);
         EXPECT_EQ(a.fundo, c.fundo);
         EXPECT_EQ(a.negrito, c.negrito);
@@ -61,20 +60,15 @@ TEST(BotaoFechar, StateAndCaptionFollowTheClosures) {
         const char* legenda;
     };
     const QList<Caso> casos = {
-        {"partial line, no closure", true, std::nullopt, false, EstadoBotaoFechar::FecharParcial,
+        {"partial line, no closure", true, std::nullopt, false, EstadoBotaoFechar::FecharParcial, "&Fechar Parcial"},
+        {"partial closure open", true, UltimoEncerramento{"E", false}, false, EstadoBotaoFechar::FecharParcial,
          "&Fechar Parcial"},
-        {"partial closure open", true, UltimoEncerramento{"E", false}, false,
-         EstadoBotaoFechar::FecharParcial, "&Fechar Parcial"},
-        {"partial closure closed", true, UltimoEncerramento{"E", true}, false,
-         EstadoBotaoFechar::ReabrirParcial, "&Reabrir Parcial"},
-        {"final closure open", true, UltimoEncerramento{"F", false}, false, EstadoBotaoFechar::Fechar,
-         "&Fechar"},
-        {"final closure closed", true, UltimoEncerramento{"F", true}, true, EstadoBotaoFechar::Reabrir,
-         "&Reabrir"},
-        {"unknown closure kind", true, UltimoEncerramento{"Z", false}, false,
-         EstadoBotaoFechar::Reabrir, "&Reabrir"},
-        {"plain line, order open", false, UltimoEncerramento{"E", true}, false,
-         EstadoBotaoFechar::Fechar, "&Fechar"},
+        {"partial closure closed", true, UltimoEncerramento{"E", true}, false, EstadoBotaoFechar::ReabrirParcial,
+         "&Reabrir Parcial"},
+        {"final closure open", true, UltimoEncerramento{"F", false}, false, EstadoBotaoFechar::Fechar, "&Fechar"},
+        {"final closure closed", true, UltimoEncerramento{"F", true}, true, EstadoBotaoFechar::Reabrir, "&Reabrir"},
+        {"unknown closure kind", true, UltimoEncerramento{"Z", false}, false, EstadoBotaoFechar::Reabrir, "&Reabrir"},
+        {"plain line, order open", false, UltimoEncerramento{"E", true}, false, EstadoBotaoFechar::Fechar, "&Fechar"},
         {"plain line, order closed", false, std::nullopt, true, EstadoBotaoFechar::Reabrir, "&Reabrir"},
     };
     for (const Caso& c : casos) {
@@ -89,9 +83,8 @@ TEST(PosicaoCalendario, FirstVisibleColumnIsTheBaseDate) {
     // The server's answer for a base date, worked out from the calendar: the
     // month before it, that month's first weekday (1 Sunday .. 7 Saturday)
     // and last day.
-    for (const QDate base : {QDate(2026, 3, 15), QDate(2026, 1, 1), QDate(2026, 3, 31),
-                             QDate(2025, 6, 1), QDate(2026, 9, 7), QDate(2024, 3, 29),
-                             QDate(2026, 12, 31), QDate(2025, 2, 28)}) {
+    for (const QDate base : {QDate(2026, 3, 15), QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2025, 6, 1),
+                             QDate(2026, 9, 7), QDate(2024, 3, 29), QDate(2026, 12, 31), QDate(2025, 2, 28)}) {
         SCOPED_TRACE(base.toString(Qt::ISODate).toStdString());
         const QDate anterior = base.addMonths(-1);
         const QDate primeiro(anterior.year(), anterior.month(), 1);
@@ -111,10 +104,10 @@ protected:
             "SELECT * FROM (VALUES"
             " (1, timestamp '2026-03-02 00:00', 0, 'OP: 1'),"
             " (2, timestamp '2026-03-02 00:00', 1, 'OP: 2'),"
-            " (3, timestamp '2026-03-02 08:30', 0, 'OP: 3'),"  // same day, same position
+            " (3, timestamp '2026-03-02 08:30', 0, 'OP: 3'),"    // same day, same position
             " (4, timestamp '2026-03-04 00:00', 250, 'OP: 4'),"  // position past the last
-            " (5, NULL, 0, 'OP: 5'),"  // no date: no card
-            " (6, timestamp '2026-06-01 00:00', 0, 'OP: 6')"  // outside the grid
+            " (5, NULL, 0, 'OP: 5'),"                            // no date: no card
+            " (6, timestamp '2026-06-01 00:00', 0, 'OP: 6')"     // outside the grid
             ") v(id_tabela_pcp, data_programacao, campo_resource, numero_descricao_op)"
             " ORDER BY 1");
         upd.setModifySql("/* a cached edit only */");
@@ -182,8 +175,7 @@ TEST_F(PlannerTest, ClickSelectsDoubleClickOpensDragMoves) {
         const QPoint de = p.retanguloCartao(row).center();
         const QPoint ate = p.retanguloCelula(coluna, 3).center();
         QTest::mousePress(vp, Qt::LeftButton, {}, de);
-        QMouseEvent m(QEvent::MouseMove, ate, vp->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+        QMouseEvent m(QEvent::MouseMove, ate, vp->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &m);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, ate);
     };
@@ -219,12 +211,12 @@ TEST_F(PlannerTest, KeysAndWheelScroll) {
     EXPECT_EQ(p.primeiraPosicaoVisivel(), 0);
 
     const QPoint centro = p.viewport()->rect().center();
-    QWheelEvent baixo(centro, p.viewport()->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent baixo(centro, p.viewport()->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(p.viewport(), &baixo);
     EXPECT_EQ(p.primeiraPosicaoVisivel(), QApplication::wheelScrollLines());
-    QWheelEvent lado(centro, p.viewport()->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton,
-                     Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QWheelEvent lado(centro, p.viewport()->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::ShiftModifier,
+                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(p.viewport(), &lado);
     EXPECT_EQ(p.primeiraColunaVisivel(), 8);
 }

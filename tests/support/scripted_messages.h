@@ -36,8 +36,7 @@ public:
     QList<ShownMessage> shown;
     QList<QString> dialogTitles;
 
-    MsgResult show(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
-                   QWidget*) override {
+    MsgResult show(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons, QWidget*) override {
         shown.append({text, caption, icon, buttons});
         if (buttons == MsgButtons::Ok) return MsgResult::Ok;
         if (answers.empty()) return defaultAnswer;
@@ -68,7 +67,10 @@ public:
         for (const auto& m : shown) l << m.text;
         return l;
     }
-    void clear() { shown.clear(); dialogTitles.clear(); }
+    void clear() {
+        shown.clear();
+        dialogTitles.clear();
+    }
 };
 
 }  // namespace pp::test

@@ -15,8 +15,7 @@ const ClusterSettings& ClusterSettings::get() {
     static const ClusterSettings s = [] {
         ClusterSettings c;
         c.settingsFile = qEnvironmentVariable("PP_SETTINGS");
-        if (c.settingsFile.isEmpty())
-            throw std::runtime_error("PP_SETTINGS is not set: run the tests through ctest");
+        if (c.settingsFile.isEmpty()) throw std::runtime_error("PP_SETTINGS is not set: run the tests through ctest");
         QSettings ini(c.settingsFile, QSettings::IniFormat);
         c.socketDir = ini.value("cluster/socket_dir").toString();
         c.port = ini.value("cluster/port").toString();
@@ -77,11 +76,10 @@ db::ConnectionPtr TestDb::connect(const QString& user, int company) const {
 
 pg_conn* TestDb::connectRaw(const QString& user, int company) const {
     const auto& c = ClusterSettings::get();
-    const QByteArray host = c.socketDir.toUtf8(), port = c.port.toUtf8(), db = name_.toUtf8(),
-                     u = user.toUtf8(), pw = c.password(user).toUtf8();
+    const QByteArray host = c.socketDir.toUtf8(), port = c.port.toUtf8(), db = name_.toUtf8(), u = user.toUtf8(),
+                     pw = c.password(user).toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(),
-                            pw.constData(), nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(), u.constData(), pw.constData(), nullptr};
     pg_conn* conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string err = PQerrorMessage(conn);

@@ -33,8 +33,7 @@ public:
 
     // A session as an ERP user: logged in, role enabled, session settings
     // and company set, as the host hands it over.
-    db::ConnectionPtr connect(const QString& user = QStringLiteral("PLANEJADOR"),
-                              int company = 1) const;
+    db::ConnectionPtr connect(const QString& user = QStringLiteral("PLANEJADOR"), int company = 1) const;
     // A raw libpq handle prepared like connect(); the caller finishes it.
     pg_conn* connectRaw(const QString& user = QStringLiteral("PLANEJADOR"), int company = 1) const;
     // The cluster's administrator on this database (fixtures, checks).

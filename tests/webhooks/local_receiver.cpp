@@ -19,8 +19,7 @@ LocalReceiver::LocalReceiver(Responder responder) : server_(std::make_unique<htt
     start(std::move(responder));
 }
 
-LocalReceiver::LocalReceiver(const std::string& certFile, const std::string& keyFile,
-                             Responder responder)
+LocalReceiver::LocalReceiver(const std::string& certFile, const std::string& keyFile, Responder responder)
     : server_(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("the TLS receiver did not accept its certificate");
     start(std::move(responder));

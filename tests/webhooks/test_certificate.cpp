@@ -53,8 +53,8 @@ TestCertificate::TestCertificate(const std::string& subjectAltName) {
     X509_gmtime_adj(X509_getm_notAfter(c), 24 * 3600);
     X509_set_pubkey(c, key.get());
     X509_NAME* name = X509_get_subject_name(c);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("receptor de teste"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("receptor de teste"),
+                               -1, -1, 0);
     X509_set_issuer_name(c, name);
     addExtension(c, NID_basic_constraints, "critical,CA:TRUE");
     addExtension(c, NID_key_usage, "critical,digitalSignature,keyCertSign");
@@ -63,9 +63,8 @@ TestCertificate::TestCertificate(const std::string& subjectAltName) {
     check(X509_sign(c, key.get(), EVP_sha256()) > 0, "signature");
 
     writePem(certFile_, [&](FILE* f) { return PEM_write_X509(f, c); });
-    writePem(keyFile_, [&](FILE* f) {
-        return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
+    writePem(keyFile_,
+             [&](FILE* f) { return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
 }  // namespace pp::test

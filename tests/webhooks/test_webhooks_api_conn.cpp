@@ -66,8 +66,7 @@ protected:
 
     void setSessionParams(int company) {
         session.detach();
-        session.setParams({QStringLiteral("LANGUAGE=1"),
-                           QStringLiteral("SERVER NAME=") + testDb.serverName(),
+        session.setParams({QStringLiteral("LANGUAGE=1"), QStringLiteral("SERVER NAME=") + testDb.serverName(),
                            QStringLiteral("USER NAME=PLANEJADOR"),
                            QStringLiteral("PASSWORD=") + test::ClusterSettings::get().password("PLANEJADOR"),
                            QStringLiteral("DEFAULT COMPANY=%1").arg(company)});
@@ -84,13 +83,15 @@ protected:
 
     // The system with its address and the "OrdemProducao" resource.
     void configure(const QVariant& url) {
-        admin->exec("insert into norda_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
-                    " values (1, :nome, :url, :usuario, :senha)",
-                    {{"nome", kApi}, {"url", url}, {"usuario", "  " + kUsuario + " "}, {"senha", kSenha + "  "}});
-        admin->exec("insert into norda_mat.integracao_recurso"
-                    " (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
-                    " values (10, 1, 'OrdemProducao', :servico)",
-                    {{"servico", kServico}});
+        admin->exec(
+            "insert into norda_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+            " values (1, :nome, :url, :usuario, :senha)",
+            {{"nome", kApi}, {"url", url}, {"usuario", "  " + kUsuario + " "}, {"senha", kSenha + "  "}});
+        admin->exec(
+            "insert into norda_mat.integracao_recurso"
+            " (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)"
+            " values (10, 1, 'OrdemProducao', :servico)",
+            {{"servico", kServico}});
     }
     void configure(const std::string& url) { configure(QVariant(QString::fromStdString(url))); }
 
@@ -116,9 +117,10 @@ protected:
     }
 
     void setPointer(const QString& ponteiro, const QString& mensagem) {
-        admin->exec("update norda_mat.integracao_recurso set ponteiro_integracao = :p,"
-                    " ultima_mensagem = :m where id_integracao_recurso = 10",
-                    {{"p", ponteiro}, {"m", mensagem}});
+        admin->exec(
+            "update norda_mat.integracao_recurso set ponteiro_integracao = :p,"
+            " ultima_mensagem = :m where id_integracao_recurso = 10",
+            {{"p", ponteiro}, {"m", mensagem}});
     }
 
     static json documento(const QString& chave = QStringLiteral("1234")) {
@@ -142,8 +144,8 @@ protected:
         TConexao conexao(session);
         Envio e;
         try {
-            e.resultado = conexao.RequestJson(kApi, operacao, servico, chave, documento(chave), e.status,
-                                              metodoLog, retorno);
+            e.resultado =
+                conexao.RequestJson(kApi, operacao, servico, chave, documento(chave), e.status, metodoLog, retorno);
         } catch (const AppError& err) {
             e.erro = err.text();
         }
@@ -180,8 +182,7 @@ TEST_F(ConexaoTest, DeliveredDocumentIsSentOnceWithItsHeadersAndLogged) {
     EXPECT_EQ(p.header("Accept"), "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     EXPECT_EQ(p.header("User-Agent"), "Mozilla/3.0 (compatible; Indy Library)");
     const std::string credenciais = (kUsuario + ":" + kSenha).toStdString();
-    EXPECT_EQ(p.header("Authorization"),
-              "Basic " + QByteArray::fromStdString(credenciais).toBase64().toStdString())
+    EXPECT_EQ(p.header("Authorization"), "Basic " + QByteArray::fromStdString(credenciais).toBase64().toStdString())
         << "blanks around the stored user and password are removed";
 
     const auto log = logRows();
@@ -208,12 +209,9 @@ TEST_F(ConexaoTest, OperationLettersChooseTheMethodAndTheLoggedOperation) {
         QString identificador;
     };
     const Caso casos[] = {
-        {"I", "I", "POST", "INCLUSÃO"},
-        {"U", "U", "PUT", "ALTERAÇÃO"},
-        {"D", "D", "DELETE", "EXCLUSÃO"},
-        {"I", "D", "POST", "EXCLUSÃO"},  // the order document always posts
-        {"G", "G", "", "CONSULTA"},
-        {"X", "X", "", "PATCH"},
+        {"I", "I", "POST", "INCLUSÃO"},   {"U", "U", "PUT", "ALTERAÇÃO"},
+        {"D", "D", "DELETE", "EXCLUSÃO"}, {"I", "D", "POST", "EXCLUSÃO"},  // the order document always posts
+        {"G", "G", "", "CONSULTA"},       {"X", "X", "", "PATCH"},
     };
     LocalReceiver receiver(LocalReceiver::answer(200, kAceito));
     configure(receiver.url());
@@ -244,21 +242,24 @@ TEST_F(ConexaoTest, AnswersWithStatusAndMessageAreCheckedWhenAsked) {
     struct Caso {
         std::string resposta;
         QString retorno;
-        QString resultado;             // when not raised
-        std::optional<QString> erro;   // when raised
+        QString resultado;            // when not raised
+        std::optional<QString> erro;  // when raised
     };
     const Caso casos[] = {
         {R"({"mensagem":"x","status":"OK"})", "N", "OK", {}},
         {R"({"mensagem":"x","status":"OK"})", "S", R"({"message":"x","status":"OK"})", {}},
-        {R"({"status":"Erro","message":"Produto 12 sem cadastro"})", "S",
-         R"({"status":"Erro","message":"Produto 12 sem cadastro"})", {}},
+        {R"({"status":"Erro","message":"Produto 12 sem cadastro"})",
+         "S",
+         R"({"status":"Erro","message":"Produto 12 sem cadastro"})",
+         {}},
         {R"({"x":"status","message":"sem membro"})", "N", R"({"x":"status","message":"sem membro"})", {}},
         {R"({"status":"Erro","mensagem":"Produto 12 sem cadastro"})", "N", {}, "Produto 12 sem cadastro"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta + " " + c.retorno.toStdString());
-        admin->execScript("delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
-                          " delete from norda_mat.integracao_api");
+        admin->execScript(
+            "delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
+            " delete from norda_mat.integracao_api");
         LocalReceiver receiver(LocalReceiver::answer(200, c.resposta));
         configure(receiver.url());
         const Envio e = envia(QStringLiteral("77"), QStringLiteral("I"), QStringLiteral("I"), c.retorno);
@@ -322,8 +323,9 @@ TEST_F(ConexaoTest, HttpErrorAnswersAreReturnedAndLoggedWithoutRaising) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.status);
-        admin->execScript("delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
-                          " delete from norda_mat.integracao_api");
+        admin->execScript(
+            "delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
+            " delete from norda_mat.integracao_api");
         LocalReceiver receiver([&c](const httplib::Request&, httplib::Response& res) {
             res.status = c.status;
             if (c.status == 302) res.set_header("Location", "/outro-lugar");
@@ -394,7 +396,7 @@ TEST_F(ConexaoTest, LaterAttemptsResolveEarlierOpenOnesOfTheSameKeyAndOperation)
     EXPECT_EQ(recurso().ultimaMensagem, "Integração com pendências");
 
     setPointer("01/01/2000 00:00:00", "marca");
-    envia("1234");  // second failure: resolves the first, pointer untouched
+    envia("1234");            // second failure: resolves the first, pointer untouched
     envia("1234", "I", "D");  // another operation of the key: its own first attempt
     log = logRows();
     ASSERT_EQ(log.size(), 3u);
@@ -413,8 +415,7 @@ TEST_F(ConexaoTest, LaterAttemptsResolveEarlierOpenOnesOfTheSameKeyAndOperation)
 
     setPointer("01/01/2000 00:00:00", "marca");
     LocalReceiver aceita(LocalReceiver::answer(200, kAceito));
-    admin->exec("update norda_mat.integracao_api set url = :url",
-                {{"url", QString::fromStdString(aceita.url())}});
+    admin->exec("update norda_mat.integracao_api set url = :url", {{"url", QString::fromStdString(aceita.url())}});
     const Envio ok = envia("1234");  // the success closes the open attempt
     EXPECT_EQ(ok.resultado, "OK");
     log = logRows();
@@ -454,11 +455,11 @@ TEST_F(ConexaoTest, HttpsReceiverMustBeTrustedAndNamedInItsCertificate) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nomes + (c.confiavel ? " trusted" : " untrusted"));
-        admin->execScript("delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
-                          " delete from norda_mat.integracao_api");
+        admin->execScript(
+            "delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
+            " delete from norda_mat.integracao_api");
         test::TestCertificate certificado(c.nomes);
-        LocalReceiver receiver(certificado.certFile(), certificado.keyFile(),
-                               LocalReceiver::answer(200, kAceito));
+        LocalReceiver receiver(certificado.certFile(), certificado.keyFile(), LocalReceiver::answer(200, kAceito));
         configure(receiver.url("https"));
         setTimeouts(5, 10, c.confiavel ? QString::fromStdString(certificado.certFile()) : QString());
         const Envio e = envia();
@@ -498,8 +499,7 @@ TEST_F(ConexaoTest, PasswordNeverReachesTheLogOrAnErrorText) {
     colhe(envia());
     test::TestCertificate certificado("IP:127.0.0.1");
     LocalReceiver tls(certificado.certFile(), certificado.keyFile(), LocalReceiver::answer(200, kAceito));
-    admin->exec("update norda_mat.integracao_api set url = :url",
-                {{"url", QString::fromStdString(tls.url("https"))}});
+    admin->exec("update norda_mat.integracao_api set url = :url", {{"url", QString::fromStdString(tls.url("https"))}});
     colhe(envia());
 
     const auto log = logRows();
@@ -515,8 +515,9 @@ TEST_F(ConexaoTest, LogSurvivesARollbackOfTheSessionAndCommitsNothingOfIt) {
 
     db::Connection& sessao = session.connection();
     sessao.begin();
-    sessao.exec("insert into norda_mat.integracao_log (id_integracao_log, id_integracao_recurso, chave)"
-                " values (-1, 10, 'da sessao')");
+    sessao.exec(
+        "insert into norda_mat.integracao_log (id_integracao_log, id_integracao_recurso, chave)"
+        " values (-1, 10, 'da sessao')");
     envia();
     EXPECT_TRUE(sessao.inTransaction()) << "the session's transaction is left alone";
     sessao.rollback();
@@ -554,8 +555,9 @@ TEST_F(ConexaoTest, ExchangeForAnUnconfiguredServiceHappensWithoutALogRow) {
 TEST_F(ConexaoTest, ResourceLookupsAndOperationNames) {
     configure(std::string("http://127.0.0.1:1"));
     admin->exec("insert into norda_mat.integracao_api values (2, 'OutroSistema', null, null, null)");
-    admin->exec("insert into norda_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
-                " nome_recurso, stored_procedure) values (20, 2, 'Reclassificacao', 'reclass')");
+    admin->exec(
+        "insert into norda_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
+        " nome_recurso, stored_procedure) values (20, 2, 'Reclassificacao', 'reclass')");
     TConexao conexao(session);
 
     EXPECT_TRUE(conexao.RecursoHabilitado(kApi, "OrdemProducao"));
