@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "platform/connection.h"
 #include "platform/database.h"

@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "platform/connection.h"
 #include "platform/database.h"
 #include "platform/sql_params.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"
-#include "scheduling/lista_ordens_sql.h"
+#include "scheduling/rules/lista_ordens_sql.h"
 #include "scheduling/week_planner.h"
 
 using namespace pp;

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "bridge/U_ProcessarContabilizacaoInconsistencia.h"
-#include "bridge/data_module_library.h"
-#include "framework/messages.h"
+#include "session/data_module_library.h"
+#include "core/messages.h"
 #include "platform/database.h"
 #include "platform/db_error.h"
 

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "bridge/U_NORDA.h"
+#include "session/U_NORDA.h"
 #include "framework/exception_guard.h"
 #include "platform/database.h"
 #include "platform/db_error.h"

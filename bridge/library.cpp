@@ -4,12 +4,12 @@
 #include <QPointer>
 
 #include "bridge/U_Erro.h"
-#include "bridge/U_NORDA.h"
-#include "bridge/data_module_library.h"
-#include "bridge/language_dispatcher.h"
+#include "session/U_NORDA.h"
+#include "session/data_module_library.h"
+#include "session/language_dispatcher.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/exception_guard.h"
-#include "framework/messages.h"
+#include "core/messages.h"
 #include "platform/database.h"
 #include "platform/result.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"

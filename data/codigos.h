@@ -79,6 +79,12 @@ PP_CODIGO_DECL(EspecieInsumo)
 template <class E>
 std::optional<E> deCodigo(const QString& codigo);
 
+// The stored code `armazenado` stands for `valor`.
+template <class E>
+bool ehCodigo(const QString& armazenado, E valor) {
+    return armazenado == codigo(valor);
+}
+
 // Weighing mode of a stored code: 'A' automatic, anything else (null too)
 // manual, as the line set-up shows it.
 ModoPesagem modoPesagem(const QString& codigo);

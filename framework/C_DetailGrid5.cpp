@@ -12,13 +12,13 @@
 #include <QToolButton>
 
 #include "framework/data_bindings.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "framework/listing_column_info.h"
 #include "framework/title_click_order.h"
-#include "framework/user_rights.h"
+#include "core/user_rights.h"
 #include "platform/db_error.h"
 #include "platform/transaction.h"
 

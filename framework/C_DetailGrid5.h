@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "framework/C_Form5.h"
-#include "framework/messages.h"
+#include "core/messages.h"
 
 class QTableView;
 

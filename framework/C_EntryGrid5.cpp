@@ -9,17 +9,17 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "bridge/U_NORDA.h"
+#include "session/U_NORDA.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/U_Listagem5.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "framework/listing_column_info.h"
 #include "framework/title_click_order.h"
-#include "framework/update_sql.h"
-#include "framework/user_rights.h"
+#include "core/update_sql.h"
+#include "core/user_rights.h"
 
 namespace pp {
 

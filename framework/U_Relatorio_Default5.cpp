@@ -7,9 +7,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include "bridge/U_NORDA.h"
+#include "session/U_NORDA.h"
 #include "framework/exception_guard.h"
-#include "framework/messages.h"
+#include "core/messages.h"
 
 namespace pp {
 

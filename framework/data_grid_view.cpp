@@ -6,10 +6,10 @@
 #include <QStyledItemDelegate>
 
 #include "framework/banded_header.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
-#include "framework/display_format.h"
-#include "framework/field_values.h"
+#include "core/display_format.h"
+#include "core/field_values.h"
 #include "framework/exception_guard.h"
 
 namespace pp {

@@ -1,10 +1,10 @@
 #include "framework/dataset_model.h"
 
-#include "framework/dataset.h"
-#include "framework/display_format.h"
+#include "core/dataset.h"
+#include "core/display_format.h"
 #include "framework/exception_guard.h"
-#include "framework/field.h"
-#include "framework/field_values.h"
+#include "core/field.h"
+#include "core/field_values.h"
 
 namespace pp {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "framework/messages.h"
+#include "core/messages.h"
 #include "platform/db_error.h"
 
 namespace pp {

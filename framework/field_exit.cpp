@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "framework/data_bindings.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/exception_guard.h"
 #include "platform/db_error.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "framework/messages.h"
+#include "core/messages.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,9 +1,7 @@
 #include "framework/title_click_order.h"
 
-#include <QApplication>
-#include <QCursor>
-
-#include "framework/dataset.h"
+#include "core/dataset.h"
+#include "framework/wait_cursor.h"
 #include "platform/sql_params.h"
 
 namespace pp {
@@ -37,10 +35,7 @@ QStringList sqlOrdenadoPor(const QStringList& sql, const QString& campo, const Q
 }
 
 void ordenaPorCampo(Dataset& dataset, const QString& campo, const QString& direcao) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor espera;
     dataset.close();
     dataset.setSql(sqlOrdenadoPor(dataset.sql(), nomeNoServidor(campo), direcao));
     dataset.open();

@@ -14,31 +14,32 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bridge/U_NORDA.h"
+#include "framework/rotinas_widgets.h"
+#include "session/U_NORDA.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/data_bindings.h"
 #include "framework/data_grid_view.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
-#include "framework/update_sql.h"
-#include "order/order_form_rules.h"
-#include "order/ordem_form_sql.h"
+#include "core/update_sql.h"
+#include "framework/lookup_field.h"
+#include "order/rules/botao_fechar_rules.h"
+#include "order/rules/cabecalho_ordem_rules.h"
+#include "order/rules/cabecalho_ordem_sql.h"
+#include "order/rules/ordem_form_rules.h"
+#include "order/rules/ordem_form_sql.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
-#include "scheduling/U_ProgramacaoOrdemProducao.h"
-#include "scheduling/lista_ordens_sql.h"
-#include "scheduling/regras_lista_ordens.h"
 
 namespace pp {
 
@@ -55,14 +56,6 @@ QLabel* rotuloDados(QWidget* parent, const char* nome) {
     l->setObjectName(QString::fromLatin1(nome));
     l->setMinimumWidth(80);
     return l;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QLineEdit* edita(QWidget* parent, const char* nome, int largura) {
@@ -94,19 +87,18 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
     setOnExit(AdrockDBDateTimeEdit1, [this](QWidget*) { AdrockDBDateTimeEdit1Exit(); });
     setOnExit(DBEditRecepcaoProdiuto, [this](QWidget*) { DBEditRecepcaoProdiutoExit(); });
     setOnExit(edtEntidadeTerceira, [this](QWidget*) { edtEntidadeTerceiraExit(); });
-    const QList<QPair<QWidget*, std::function<void()>>> pesquisas{
-        {DBEdit6, [this] { b_linhaClick(); }},
-        {DBEdit1, [this] { b_familiaClick(); }},
-        {DBEditRecepcaoProdiuto, [this] { b_pesquisarecepcaoClick(); }},
-        {edtEntidadeTerceira, [this] { btnEntidadeTerceiraClick(); }}};
-    for (const auto& [editor, acao] : pesquisas) {
-        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), editor, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(f3, &QShortcut::activated, this, guard(acao));
-    }
-    connect(b_linha, &QToolButton::clicked, this, guard([this] { b_linhaClick(); }));
-    connect(b_familia, &QToolButton::clicked, this, guard([this] { b_familiaClick(); }));
-    connect(b_pesquisarecepcao, &QToolButton::clicked, this, guard([this] { b_pesquisarecepcaoClick(); }));
-    connect(btnEntidadeTerceira, &QToolButton::clicked, this, guard([this] { btnEntidadeTerceiraClick(); }));
+    // F3 and the search buttons run the header's searches; each writes the
+    // chosen code itself and runs the field's exit check.
+    const QList<QPair<LookupField*, std::function<void()>>> pesquisas{
+        {lfLinha, [this] { b_linhaClick(); }},
+        {lfFamilia, [this] { b_familiaClick(); }},
+        {lfRecepcao, [this] { b_pesquisarecepcaoClick(); }},
+        {lfEntidadeTerceira, [this] { btnEntidadeTerceiraClick(); }}};
+    for (const auto& [campo, acao] : pesquisas)
+        campo->setPesquisa([acao] {
+            acao();
+            return QVariant();
+        });
     for (int i = 0; i < 4; ++i)
         connect(chkTurno[i], &QCheckBox::clicked, this, [this, i](bool) { guarded([&] { chkTurnoClick(i + 1); }); });
     connect(DBCheckBoxObrigatorioLoteAbate, &QCheckBox::clicked, this,
@@ -162,10 +154,47 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     Panel_Cabecalho->setObjectName(QStringLiteral("Panel_Cabecalho"));
     auto* grade = new QGridLayout(Panel_Cabecalho);
     grade->setContentsMargins(0, 0, 0, 0);
-    QWidget* p = Panel_Cabecalho;
     int linha = 0;
-    auto rotulo = [&](const QString& t) { return new QLabel(t, p); };
+    criaLinhaNumero(grade, linha++);
+    criaLinhaPesquisa(grade, linha++, trO("Linha Produção"), lfLinha, {"DBEdit6", "b_linha", "DBText8"});
+    DBEdit6 = lfLinha->edtCodigo, b_linha = lfLinha->btnPesquisa, DBText8 = lfLinha->lblDescricao;
+    criaLinhaPesquisa(grade, linha++, trO("Família"), lfFamilia, {"DBEdit1", "b_familia", "DBText1"});
+    DBEdit1 = lfFamilia->edtCodigo, b_familia = lfFamilia->btnPesquisa, DBText1 = lfFamilia->lblDescricao;
+    criaLinhaDescricao(grade, linha++);
+    criaLinhaOperacao(grade, linha++);
+    criaLinhaJustificativa(grade, linha++);
+    criaLinhaEncerramento(grade, linha++);
+    criaLinhaTurnos(grade, linha++);
+    criaLinhaRecepcao(grade, linha++);
+    criaLinhaPesquisa(grade, linha++, trO("Entidade Terceira"), lfEntidadeTerceira,
+                      {"edtEntidadeTerceira", "btnEntidadeTerceira", "txtEntidadeTerceira"});
+    edtEntidadeTerceira = lfEntidadeTerceira->edtCodigo, btnEntidadeTerceira = lfEntidadeTerceira->btnPesquisa,
+    txtEntidadeTerceira = lfEntidadeTerceira->lblDescricao;
+    layout->addWidget(Panel_Cabecalho);
+}
 
+QLabel* TF_ProgramacaoOrdemProducaoDetalhe::rotulo(const QString& texto) { return new QLabel(texto, Panel_Cabecalho); }
+
+LookupField* TF_ProgramacaoOrdemProducaoDetalhe::novaPesquisa(QWidget* pai, const std::array<const char*, 3>& nomes) {
+    auto* campo = new LookupField(pai);
+    campo->edtCodigo->setObjectName(QString::fromLatin1(nomes[0]));
+    campo->edtCodigo->setMaximumWidth(80);
+    campo->btnPesquisa->setObjectName(QString::fromLatin1(nomes[1]));
+    campo->lblDescricao->setObjectName(QString::fromLatin1(nomes[2]));
+    campo->lblDescricao->setMinimumWidth(80);
+    return campo;
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaPesquisa(QGridLayout* grade, int linha, const QString& legenda,
+                                                           LookupField*& campo,
+                                                           const std::array<const char*, 3>& nomes) {
+    campo = novaPesquisa(Panel_Cabecalho, nomes);
+    grade->addWidget(rotulo(legenda), linha, 0);
+    grade->addWidget(campo, linha, 1, 1, 5);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaNumero(QGridLayout* grade, int linha) {
+    QWidget* p = Panel_Cabecalho;
     DBText4 = rotuloDados(p, "DBText4");
     DBText6 = rotuloDados(p, "DBText6");
     AdrockDBDateTimeEdit1 = new QDateEdit(p);
@@ -178,36 +207,20 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     grade->addWidget(DBText6, linha, 3);
     grade->addWidget(rotulo(trO("Programação")), linha, 4);
     grade->addWidget(AdrockDBDateTimeEdit1, linha, 5);
-    ++linha;
+}
 
-    // A code edit, its search button and the looked-up text on one row.
-    auto codigoComPesquisa = [&](const QString& legenda, QLineEdit* e, QToolButton* b, QLabel* t) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(e);
-        h->addWidget(b);
-        h->addWidget(t, 1);
-        grade->addWidget(rotulo(legenda), linha, 0);
-        grade->addLayout(h, linha, 1, 1, 5);
-        ++linha;
-    };
-    DBEdit6 = edita(p, "DBEdit6", 80);
-    b_linha = botaoPesquisa(p, "b_linha");
-    DBText8 = rotuloDados(p, "DBText8");
-    codigoComPesquisa(trO("Linha Produção"), DBEdit6, b_linha, DBText8);
-    DBEdit1 = edita(p, "DBEdit1", 80);
-    b_familia = botaoPesquisa(p, "b_familia");
-    DBText1 = rotuloDados(p, "DBText1");
-    codigoComPesquisa(trO("Família"), DBEdit1, b_familia, DBText1);
-
-    DBEdit4 = edita(p, "DBEdit4", 480);
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaDescricao(QGridLayout* grade, int linha) {
+    DBEdit4 = edita(Panel_Cabecalho, "DBEdit4", 480);
     lblPrioridade = rotulo(trO("Prioridade"));
-    DBEdit5 = edita(p, "DBEdit5", 60);
+    DBEdit5 = edita(Panel_Cabecalho, "DBEdit5", 60);
     grade->addWidget(rotulo(trO("Descrição")), linha, 0);
     grade->addWidget(DBEdit4, linha, 1, 1, 3);
     grade->addWidget(lblPrioridade, linha, 4);
     grade->addWidget(DBEdit5, linha, 5);
-    ++linha;
+}
 
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaOperacao(QGridLayout* grade, int linha) {
+    QWidget* p = Panel_Cabecalho;
     cxDBRadioGroup1 = new QGroupBox(trO("Operação"), p);
     cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
     new QHBoxLayout(cxDBRadioGroup1);
@@ -224,16 +237,19 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     hSituacao->addWidget(DBText7, 1);
     grade->addWidget(cxDBRadioGroup1, linha, 0, 1, 3);
     grade->addLayout(hSituacao, linha, 3, 1, 3);
-    ++linha;
+}
 
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaJustificativa(QGridLayout* grade, int linha) {
     lblJustificativa = rotulo(trO("Justificativa"));
-    DBMemo1 = new QPlainTextEdit(p);
+    DBMemo1 = new QPlainTextEdit(Panel_Cabecalho);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setMaximumHeight(56);
     grade->addWidget(lblJustificativa, linha, 0);
     grade->addWidget(DBMemo1, linha, 1, 1, 5);
-    ++linha;
+}
 
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaEncerramento(QGridLayout* grade, int linha) {
+    QWidget* p = Panel_Cabecalho;
     dbtEncerramento = rotuloDados(p, "dbtEncerramento");
     dbtFechamento = rotuloDados(p, "dbtFechamento");
     dbtUserFechamento = rotuloDados(p, "dbtUserFechamento");
@@ -243,8 +259,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     grade->addWidget(dbtFechamento, linha, 3);
     grade->addWidget(rotulo(trO("Usuário")), linha, 4);
     grade->addWidget(dbtUserFechamento, linha, 5);
-    ++linha;
+}
 
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaTurnos(QGridLayout* grade, int linha) {
+    QWidget* p = Panel_Cabecalho;
     pnlTurno = new QWidget(p);
     pnlTurno->setObjectName(QStringLiteral("pnlTurno"));
     auto* hTurno = new QHBoxLayout(pnlTurno);
@@ -267,91 +285,117 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     hLote->addWidget(DBCheckBoxObrigatorioLoteAbate);
     grade->addWidget(pnlTurno, linha, 0, 1, 3);
     grade->addWidget(pnlLoteAbate, linha, 3, 1, 3);
-    ++linha;
+}
 
-    pnlRecepcao = new QWidget(p);
+void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaRecepcao(QGridLayout* grade, int linha) {
+    pnlRecepcao = new QWidget(Panel_Cabecalho);
     pnlRecepcao->setObjectName(QStringLiteral("pnlRecepcao"));
     auto* hRec = new QHBoxLayout(pnlRecepcao);
     hRec->setContentsMargins(0, 0, 0, 0);
-    DBEditRecepcaoProdiuto = edita(pnlRecepcao, "DBEditRecepcaoProdiuto", 80);
-    b_pesquisarecepcao = botaoPesquisa(pnlRecepcao, "b_pesquisarecepcao");
-    DBTextRecepcaoProdutos = rotuloDados(pnlRecepcao, "DBTextRecepcaoProdutos");
+    lfRecepcao = novaPesquisa(pnlRecepcao, {"DBEditRecepcaoProdiuto", "b_pesquisarecepcao", "DBTextRecepcaoProdutos"});
+    DBEditRecepcaoProdiuto = lfRecepcao->edtCodigo, b_pesquisarecepcao = lfRecepcao->btnPesquisa,
+    DBTextRecepcaoProdutos = lfRecepcao->lblDescricao;
     hRec->addWidget(new QLabel(trO("Ordem Recebimento"), pnlRecepcao));
-    hRec->addWidget(DBEditRecepcaoProdiuto);
-    hRec->addWidget(b_pesquisarecepcao);
-    hRec->addWidget(DBTextRecepcaoProdutos, 1);
+    hRec->addWidget(lfRecepcao, 1);
     grade->addWidget(pnlRecepcao, linha, 0, 1, 6);
-    ++linha;
+}
 
-    edtEntidadeTerceira = edita(p, "edtEntidadeTerceira", 80);
-    btnEntidadeTerceira = botaoPesquisa(p, "btnEntidadeTerceira");
-    txtEntidadeTerceira = rotuloDados(p, "txtEntidadeTerceira");
-    codigoComPesquisa(trO("Entidade Terceira"), edtEntidadeTerceira, btnEntidadeTerceira, txtEntidadeTerceira);
+// ---------------------------------------------------------------- tabs
 
-    layout->addWidget(Panel_Cabecalho);
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::novaPagina(const char* nome, const QString& legenda) {
+    auto* w = new QWidget(PageControl1);
+    w->setObjectName(QString::fromLatin1(nome));
+    new QVBoxLayout(w);
+    PageControl1->addTab(w, legenda);
+    return w;
+}
+
+DataGridView* TF_ProgramacaoOrdemProducaoDetalhe::novaGrade(QWidget* aba, Dataset* ds, DatasetModel*& modelo) {
+    auto* g = new DataGridView(aba);
+    modelo = new DatasetModel(ds, g);
+    g->setModel(modelo);
+    aba->layout()->addWidget(g);
+    return g;
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::novaGradeSomenteLeitura(QWidget* aba, Dataset* ds) {
+    DatasetModel* m = nullptr;
+    novaGrade(aba, ds, m);
+    m->setReadOnly(true);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
     PageControl1 = new QTabWidget(Panel_Client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setMinimumSize(860, 260);
-    auto pagina = [this](const char* nome, const QString& legenda) {
-        auto* w = new QWidget(PageControl1);
-        w->setObjectName(QString::fromLatin1(nome));
-        new QVBoxLayout(w);
-        PageControl1->addTab(w, legenda);
-        return w;
-    };
-    auto grade = [](QWidget* aba, Dataset* ds, DatasetModel*& modelo) {
-        auto* g = new DataGridView(aba);
-        modelo = new DatasetModel(ds, g);
-        g->setModel(modelo);
-        aba->layout()->addWidget(g);
-        return g;
-    };
-    auto gradeSimples = [&](QWidget* aba, Dataset* ds) {
-        DatasetModel* m = nullptr;
-        grade(aba, ds, m);
-        m->setReadOnly(true);
-    };
-    TabMixCorte = pagina("TabMixCorte", trO("Mix Corte "));
-    gradeSimples(TabMixCorte, Q_MixCorte);
-    TabItensProduzir = pagina("TabItensProduzir", trO("I&tens a Produzir"));
-    cxGridItens = grade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
-    TabMateriaPrima = pagina("TabMateriaPrima", trO("&Matéria-Prima"));
-    cxGridMateriaPrima = grade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
+    criaAbaMixCorte();
+    criaAbaItens();
+    criaAbaMateriaPrima();
+    criaAbaEscalaAbate();
+    criaAbasInsumos();
+    criaAbaFechamento();
+    criaAbaBeneficiamento();
+    criaAbaSobras();
+    layout->addWidget(PageControl1, 1);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMixCorte() {
+    TabMixCorte = novaPagina("TabMixCorte", trO("Mix Corte "));
+    novaGradeSomenteLeitura(TabMixCorte, Q_MixCorte);
+    registraComando(TabMixCorte, ordem::CmdEdicao);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
+    TabItensProduzir = novaPagina("TabItensProduzir", trO("I&tens a Produzir"));
+    cxGridItens = novaGrade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
+    registraComando(cxGridItens, ordem::CmdEdicao);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
+    TabMateriaPrima = novaPagina("TabMateriaPrima", trO("&Matéria-Prima"));
+    cxGridMateriaPrima = novaGrade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
     gbMateriaPrimaManual = new QGroupBox(trO("Matéria-Prima Manual"), TabMateriaPrima);
     gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
     gbMateriaPrimaManual->setLayout(new QVBoxLayout);
-    gradeSimples(gbMateriaPrimaManual, Q_MateriaPrimaManual);
+    novaGradeSomenteLeitura(gbMateriaPrimaManual, Q_MateriaPrimaManual);
     TabMateriaPrima->layout()->addWidget(gbMateriaPrimaManual);
-    TabEscalaAbate = pagina("TabEscalaAbate", trO("Esc&ala Abate"));
-    gradeSimples(TabEscalaAbate, Q_EscalaAbate);
-    tbInsumos = pagina("tbInsumos", trO("&Outros Insumos"));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaEscalaAbate() {
+    TabEscalaAbate = novaPagina("TabEscalaAbate", trO("Esc&ala Abate"));
+    novaGradeSomenteLeitura(TabEscalaAbate, Q_EscalaAbate);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbasInsumos() {
+    tbInsumos = novaPagina("tbInsumos", trO("&Outros Insumos"));
     pnlEncerramentoInsumos = new QWidget(tbInsumos);
     pnlEncerramentoInsumos->setObjectName(QStringLiteral("pnlEncerramentoInsumos"));
     tbInsumos->layout()->addWidget(pnlEncerramentoInsumos);
-    cxGridInsumos = grade(tbInsumos, Q_Insumos, cxGridInsumosDBTableView1);
-    tbOutrosInsumosConjunto = pagina("tbOutrosInsumosConjunto", trO("Outros Insumos (Prod. Conjunta)"));
+    cxGridInsumos = novaGrade(tbInsumos, Q_Insumos, cxGridInsumosDBTableView1);
+    registraComando(cxGridInsumos, ordem::CmdEdicao);
+    tbOutrosInsumosConjunto = novaPagina("tbOutrosInsumosConjunto", trO("Outros Insumos (Prod. Conjunta)"));
     pnlEncerramentoInsumosConjunta = new QWidget(tbOutrosInsumosConjunto);
     pnlEncerramentoInsumosConjunta->setObjectName(QStringLiteral("pnlEncerramentoInsumosConjunta"));
     tbOutrosInsumosConjunto->layout()->addWidget(pnlEncerramentoInsumosConjunta);
-    tbFechamento = pagina("tbFechamento", trO("Fe&chamento"));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
+    tbFechamento = novaPagina("tbFechamento", trO("Fe&chamento"));
     b_EncerrarFechamento = new QPushButton(trO("&Encerrar Produção"), tbFechamento);
     b_EncerrarFechamento->setObjectName(QStringLiteral("b_EncerrarFechamento"));
     tbFechamento->layout()->addWidget(b_EncerrarFechamento);
-    cxGridFechamento = grade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
-    tb_BeneficiamentoEx = pagina("tb_BeneficiamentoEx", trO("Beneficiamento Externo"));
-    gradeSimples(tb_BeneficiamentoEx, Q_Remessa);
-    gradeSimples(tb_BeneficiamentoEx, Q_Retorno);
-    TabSobra = pagina("TabSobra", trO("Sobras"));
-    gradeSimples(TabSobra, Q_MateriaPrima);
-    layout->addWidget(PageControl1, 1);
+    cxGridFechamento = novaGrade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
+}
 
-    // What the state rules switch in these grids.
-    registraComando(cxGridItens, ordem::CmdEdicao);
-    registraComando(cxGridInsumos, ordem::CmdEdicao);
-    registraComando(TabMixCorte, ordem::CmdEdicao);
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaBeneficiamento() {
+    tb_BeneficiamentoEx = novaPagina("tb_BeneficiamentoEx", trO("Beneficiamento Externo"));
+    novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Remessa);
+    novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Retorno);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaSobras() {
+    TabSobra = novaPagina("TabSobra", trO("Sobras"));
+    novaGradeSomenteLeitura(TabSobra, Q_MateriaPrima);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {
@@ -398,8 +442,23 @@ void TF_ProgramacaoOrdemProducaoDetalhe::vincula() {
 
 // ---------------------------------------------------------------- helpers
 
-TF_ProgramacaoOrdemProducao* TF_ProgramacaoOrdemProducaoDetalhe::lista() const {
-    return qobject_cast<TF_ProgramacaoOrdemProducao*>(parent());
+void TF_ProgramacaoOrdemProducaoDetalhe::registraSituacaoAtual(const QString& situacao) { situacao_atual = situacao; }
+
+void TF_ProgramacaoOrdemProducaoDetalhe::permiteEscolherOperacao(bool permite) { cxDBRadioGroup1->setEnabled(permite); }
+
+void TF_ProgramacaoOrdemProducaoDetalhe::travaLinha(bool trava) {
+    DBEdit6->setReadOnly(trava);
+    b_linha->setEnabled(!trava);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaBotaoFechar() {
+    const bool permiteParcial = Q_Linha->active() && !Q_Linha->isEmpty() &&
+                                inteiro(Q_Linha->value(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO"))) == 1;
+    const EstadoBotaoFechar estado =
+        estadoBotaoFecharDaOrdem(MainTable->connection(), permiteParcial, MainTable->value(QStringLiteral("ID_TABELA_PCP")),
+                                 !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull());
+    B_Fechar->setText(legendaBotaoFechar(estado));
+    B_Fechar->setProperty("EstadoBotaoFechar", static_cast<int>(estado));
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoEditando() const { return MainTable && MainTable->editing(); }
@@ -502,7 +561,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
 
     // Commands by the order's state.
     aplicaEstado();
-    if (TF_ProgramacaoOrdemProducao* l = lista()) l->setarCaptionBotaoFechar(B_Fechar);
+    aplicaBotaoFechar();
 
     const bool inserindo = cabecalhoInserindo();
     const bool semFamilia = texto(QStringLiteral("CODIGO_FAMILIA")).isEmpty();
@@ -799,7 +858,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit() {
     abreLinha();
     if (linha != vid_linha_producao) {
         const db::Result p =
-            con.exec(S(lista_ordens_sql::ProximaPrioridade), {{QStringLiteral("id_linha_producao"), linha}});
+            con.exec(S(cabecalho_ordem_sql::ProximaPrioridade), {{QStringLiteral("id_linha_producao"), linha}});
         setaValor(QStringLiteral("PRIORIDADE"), inteiro(p.value(0, 0)) + 1);
         vid_linha_producao = linha;
     }
@@ -850,7 +909,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
     const QVariant id = MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO"));
     if (id.isNull()) return;
     const db::Result r = MainTable->connection().exec(
-        S(lista_ordens_sql::RecepcaoDaOrdem),
+        S(cabecalho_ordem_sql::RecepcaoDaOrdem),
         {{QStringLiteral("CODIGO_EMPRESA"), MainTable->value(QStringLiteral("CODIGO_EMPRESA"))},
          {QStringLiteral("ID_RECEPCAO_PRODUTO"), id}});
     if (r.rowCount() == 0) {

@@ -1,9 +1,11 @@
 #pragma once
 // The order form: one production order header edited in place on the list's
 // query, with the tabs of what hangs on the order. The list opens it through
-// the record detail form's entry methods and validates the header in its own
-// post rules; the rules that need no widget live in order_form_rules.
+// the record detail form's entry methods and validates the header with the
+// save rules of order/rules/cabecalho_ordem_rules; the rules that need no
+// widget live in order/rules/ordem_form_rules.
 #include <QList>
+#include <array>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -15,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +32,7 @@ namespace pp {
 class DataBindings;
 class DataGridView;
 class DatasetModel;
-class TF_ProgramacaoOrdemProducao;
+class LookupField;
 
 namespace ordem {
 enum class Aba;
@@ -75,6 +78,12 @@ public:
 
     // ---- header -----------------------------------------------------------------------
     QWidget* Panel_Cabecalho;
+    // The code / search / description rows; the system's names below are
+    // their parts.
+    LookupField* lfLinha;
+    LookupField* lfFamilia;
+    LookupField* lfRecepcao;
+    LookupField* lfEntidadeTerceira;
     QLabel* DBText4;                   // ID_TABELA_PCP
     QLabel* DBText6;                   // DATA_ABERTURA
     QDateEdit* AdrockDBDateTimeEdit1;  // DATA_PROGRAMACAO
@@ -176,12 +185,41 @@ public:
     QList<QWidget*> abasVisiveis() const;
     QWidget* abaAtiva() const;
 
+    // What the list's save rules and state tell the open form.
+    void registraSituacaoAtual(const QString& situacao);
+    void permiteEscolherOperacao(bool permite);
+    // The line cannot change while an order is being edited.
+    void travaLinha(bool trava);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void criaCabecalho(QVBoxLayout* layout);
+    QLabel* rotulo(const QString& texto);
+    LookupField* novaPesquisa(QWidget* pai, const std::array<const char*, 3>& nomes);
+    void criaLinhaPesquisa(QGridLayout* grade, int linha, const QString& legenda, LookupField*& campo,
+                           const std::array<const char*, 3>& nomes);
+    void criaLinhaNumero(QGridLayout* grade, int linha);
+    void criaLinhaDescricao(QGridLayout* grade, int linha);
+    void criaLinhaOperacao(QGridLayout* grade, int linha);
+    void criaLinhaJustificativa(QGridLayout* grade, int linha);
+    void criaLinhaEncerramento(QGridLayout* grade, int linha);
+    void criaLinhaTurnos(QGridLayout* grade, int linha);
+    void criaLinhaRecepcao(QGridLayout* grade, int linha);
     void criaAbas(QVBoxLayout* layout);
+    QWidget* novaPagina(const char* nome, const QString& legenda);
+    DataGridView* novaGrade(QWidget* aba, Dataset* ds, DatasetModel*& modelo);
+    void novaGradeSomenteLeitura(QWidget* aba, Dataset* ds);
+    void criaAbaMixCorte();
+    void criaAbaItens();
+    void criaAbaMateriaPrima();
+    void criaAbaEscalaAbate();
+    void criaAbasInsumos();
+    void criaAbaFechamento();
+    void criaAbaBeneficiamento();
+    void criaAbaSobras();
+    void aplicaBotaoFechar();
     void criaToolbar();
     void criaDatasets();
     void vincula();
@@ -200,7 +238,6 @@ private:
     QString texto(const QString& campo) const;
     bool cabecalhoEditando() const;
     bool cabecalhoInserindo() const;
-    TF_ProgramacaoOrdemProducao* lista() const;
     QWidget* pagina(ordem::Aba aba) const;
     void fechaPendentes();
 

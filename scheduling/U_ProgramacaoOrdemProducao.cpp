@@ -17,24 +17,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bridge/U_NORDA.h"
+#include "framework/rotinas_widgets.h"
+#include "session/U_NORDA.h"
 #include "data/sequencias.h"
 #include "framework/data_grid_view.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
-#include "framework/field.h"
-#include "framework/messages.h"
-#include "framework/update_sql.h"
+#include "core/field.h"
+#include "core/messages.h"
+#include "core/update_sql.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
 #include "scheduling/U_ProgramacaoOrdemProducaoDetalheMae.h"
-#include "scheduling/aparencia_cartao.h"
-#include "scheduling/lista_ordens_sql.h"
-#include "scheduling/regras_lista_ordens.h"
+#include "scheduling/rules/aparencia_cartao.h"
+#include "order/rules/cabecalho_ordem_rules.h"
+#include "order/rules/cabecalho_ordem_sql.h"
+#include "scheduling/rules/lista_ordens_sql.h"
+#include "scheduling/rules/lista_ordens_rules.h"
 #include "scheduling/week_planner.h"
 
 namespace pp {
@@ -80,9 +83,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 
     MainTable->setSql(QString::fromUtf8(lista_ordens_sql::MainTable));
     MainTable->setKeyFields(QStringLiteral("ID_TABELA_PCP;TABELA_MAE"));
-    UPD_MainTable->setInsertSql(QString::fromUtf8(lista_ordens_sql::MainTableInsert));
-    UPD_MainTable->setModifySql(QString::fromUtf8(lista_ordens_sql::MainTableModify));
-    UPD_MainTable->setDeleteSql(QString::fromUtf8(lista_ordens_sql::MainTableDelete));
+    UPD_MainTable->setInsertSql(QString::fromUtf8(cabecalho_ordem_sql::MainTableInsert));
+    UPD_MainTable->setModifySql(QString::fromUtf8(cabecalho_ordem_sql::MainTableModify));
+    UPD_MainTable->setDeleteSql(QString::fromUtf8(cabecalho_ordem_sql::MainTableDelete));
     MainTable->setParam(QStringLiteral("TIPO"), QStringLiteral("P"));
     MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
     MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
@@ -584,144 +587,65 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
         MainTable->setValue(QString::fromLatin1(turno), 0);
     MainTable->setValue(QStringLiteral("TABELA_MAE"), 0);
 
-    const db::Result prioridade = con.exec(QString::fromUtf8(lista_ordens_sql::ProximaPrioridade),
+    const db::Result prioridade = con.exec(QString::fromUtf8(cabecalho_ordem_sql::ProximaPrioridade),
                                            {{QStringLiteral("id_linha_producao"), linha}});
     MainTable->setValue(QStringLiteral("PRIORIDADE"), prioridade.value(0, 0).toLongLong() + 1);
 
     const QVariant naData =
-        con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
+        con.scalar(QString::fromUtf8(cabecalho_ordem_sql::OrdensNaData),
                    {{QStringLiteral("DATA_PROGRAMACAO"), MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
                     {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
     MainTable->setValue(QStringLiteral("campo_resource"), naData.toLongLong());
 
-    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(true);
+    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->permiteEscolherOperacao(true);
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     Dataset& t = *MainTable;
-    db::Connection& con = t.connection();
-    const QString msgFamilia = trL("ATENÇÃO: É necessário informar a família !");
+    Field& familia = t.field(QStringLiteral("codigo_familia"));
+    Field& lote = t.field(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+    cabecalho_ordem::Gravacao g;
+    g.inserindo = t.state() == DatasetState::Insert;
+    g.editando = t.state() == DatasetState::Edit;
+    g.formularioVisivel = formularioOrdemVisivel();
+    g.usaOrdemGenerica = Q_Parametros->active() && !Q_Parametros->isEmpty() &&
+                         Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+    g.codigoFamilia = familia.isNull() ? QVariant() : familia.value();
+    g.codigoFamiliaAnterior = familia.oldValue();
+    g.tipoProcesso = t.value(QStringLiteral("TIPO_PROCESSO")).toString();
+    g.idLinhaProducao = t.value(QStringLiteral("id_linha_producao"));
+    g.situacao = t.value(QStringLiteral("situacao")).toString();
+    g.dataProgramacao = t.field(QStringLiteral("data_programacao")).isNull() ? QVariant()
+                                                                             : t.value(QStringLiteral("data_programacao"));
+    g.idTabelaPcp = t.value(QStringLiteral("id_tabela_pcp"));
+    g.numero = t.field(QStringLiteral("id_tabela_pcp")).asString();
+    g.descricao = t.value(QStringLiteral("descricao")).toString();
+    g.loteAbateEtiqueta = lote.isNull() ? QVariant() : lote.value();
+    g.loteAbateEtiquetaAnterior = lote.oldValue();
+    g.codigoEntidadeTerceira = t.value(QStringLiteral("CODIGO_ENTIDADE_TERC"));
+    g.situacaoTabelaPcp = t.value(QStringLiteral("SITUACAO_TABELA_PCP")).toString();
+    g.idRecepcaoProduto =
+        t.field(QStringLiteral("id_recepcao_produto")).isNull() ? QVariant() : t.value(QStringLiteral("id_recepcao_produto"));
 
-    // 1. family
-    Field& codigoFamilia = t.field(QStringLiteral("codigo_familia"));
-    const bool familiaMudou = t.state() == DatasetState::Insert ||
-                              (t.state() == DatasetState::Edit && codigoFamilia.value() != codigoFamilia.oldValue());
-    if (codigoFamilia.isNull() && familiaMudou && formularioOrdemVisivel()) {
-        Messages::error(msgFamilia);
-        throw EAbort();
-    }
-    t.setValue(QStringLiteral("id_familia"),
-               codigoFamilia.isNull() ? QVariant()
-                                      : BuscaValor(QStringLiteral("norda_pcp.familia"), QStringLiteral("id_familia"),
-                                                   QStringLiteral("codigo_familia"), codigoFamilia.value()));
-    if (F_ProgramacaoOrdemProducaoDetalhe)
-        F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = t.value(QStringLiteral("situacao")).toString();
-
-    // 2. hanging-carcass orders always need a family
-    if (t.value(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("T") && codigoFamilia.isNull()) {
-        Messages::error(msgFamilia);
-        throw EAbort();
-    }
-
-    // 3. the line must be active
-    const db::Result linha =
-        con.exec(QString::fromUtf8(lista_ordens_sql::LinhaDaOrdem),
-                 {{QStringLiteral("ID_LINHA_PRODUCAO"), t.value(QStringLiteral("id_linha_producao"))}});
-    if (linha.rowCount() == 0 || linha.value(0, QStringLiteral("ativa")).toLongLong() != 1) {
-        Messages::error(trL("ATENÇÃO: A linha de produção informada está desativada !"));
-        throw EAbort();
-    }
-
-    // 4. what follows from the line and the situation
-    const QString tipoProcesso = linha.value(0, QStringLiteral("tipo_processo")).toString();
-    t.setValue(QStringLiteral("tipo_processo"), tipoProcesso);
-    t.setValue(QStringLiteral("codigo_empresa"), linha.value(0, QStringLiteral("codigo_empresa")));
-    t.setValue(QStringLiteral("codigo_empresa_linha"), linha.value(0, QStringLiteral("codigo_empresa")));
-    t.setValue(QStringLiteral("ORIGEM"), origemPorTipoProcesso(tipoProcesso));
-    t.setValue(QStringLiteral("DESC_TIPO_PROCESSO"), descricaoTipoProcesso(tipoProcesso));
-    t.setValue(QStringLiteral("descricao_situacao"),
-               descricaoSituacaoCabecalho(t.value(QStringLiteral("situacao")).toString()));
-
-    // 5. without generic orders every order is programmed
-    const bool usaGenerica = Q_Parametros->active() && !Q_Parametros->isEmpty() &&
-                             Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
-    if (!usaGenerica && t.field(QStringLiteral("data_programacao")).isNull()) {
-        Messages::error(trL("ATENÇÃO: É necessário informar a data de programação !"));
-        throw EAbort();
-    }
-
-    // 6. position among the orders of the same date
-    const QVariant naData =
-        con.scalar(QString::fromUtf8(lista_ordens_sql::OrdensNaData),
-                   {{QStringLiteral("DATA_PROGRAMACAO"), t.value(QStringLiteral("data_programacao"))},
-                    {QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
-    t.setValue(QStringLiteral("campo_resource"), naData.toLongLong());
-
-    // 7. the planner card's text
-    t.setValue(QStringLiteral("NUMERO_DESCRICAO_OP"),
-               numeroDescricaoOp(t.field(QStringLiteral("id_tabela_pcp")).asString(),
-                                 t.value(QStringLiteral("DESC_TIPO_PROCESSO")).toString(),
-                                 t.value(QStringLiteral("descricao")).toString()));
-
-    // 8. the slaughter batch on labels stays required once batches were given
-    if (t.state() == DatasetState::Edit) {
-        Field& lote = t.field(QStringLiteral("LOTE_ABATE_ETIQUETA"));
-        if (lote.oldValue().toLongLong() == 1 && !lote.isNull() && lote.value().toLongLong() == 0) {
-            const db::Result lotes =
-                con.exec(QString::fromUtf8(lista_ordens_sql::LotesAbateDaOrdem),
-                         {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}});
-            if (lotes.rowCount() > 0) {
-                Messages::warning(
-                    trL("Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas "
-                        "produzidas\", existem Lotes de Abate informados na aba \"Pesagem Matéria-Prima\""));
-                lote.setValue(1);
-                throw EAbort();
-            }
-        }
-    }
-
-    // 9. third party of external processing
-    const QVariant terceiro = t.value(QStringLiteral("CODIGO_ENTIDADE_TERC"));
-    if (!terceiro.isNull() && terceiro.toLongLong() != 0)
-        t.setValue(QStringLiteral("ID_ENTIDADE_TERCEIRA"),
-                   BuscaValor(QStringLiteral("NORDA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
-                              QStringLiteral("CODIGO_ENTIDADE"), terceiro));
-
-    // 10. display situation
-    if (t.value(QStringLiteral("SITUACAO_TABELA_PCP")).toString().isEmpty())
-        t.setValue(QStringLiteral("SITUACAO_TABELA_PCP"),
-                   con.scalar(QString::fromUtf8(lista_ordens_sql::SituacaoDaOrdem),
-                              {{QStringLiteral("ID_TABELA_PCP"), t.value(QStringLiteral("id_tabela_pcp"))}}));
-
-    // 11. the reception order must belong to the order's company
-    if (t.field(QStringLiteral("id_recepcao_produto")).isNull()) {
-        t.setValue(QStringLiteral("nome_fornecedor"), QVariant());
-        t.setValue(QStringLiteral("certificado_sanitario"), QVariant());
-    } else {
-        const db::Result recepcao =
-            con.exec(QString::fromUtf8(lista_ordens_sql::RecepcaoDaOrdem),
-                     {{QStringLiteral("CODIGO_EMPRESA"), t.value(QStringLiteral("codigo_empresa"))},
-                      {QStringLiteral("ID_RECEPCAO_PRODUTO"), t.value(QStringLiteral("id_recepcao_produto"))}});
-        if (recepcao.rowCount() == 0) {
-            Messages::warning(trL("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
-                              trL("Atenção"));
-            throw EAbort();
-        }
-        t.setValue(QStringLiteral("nome_fornecedor"), recepcao.value(0, 0));
-        t.setValue(QStringLiteral("certificado_sanitario"), recepcao.value(0, 1));
-    }
+    if (F_ProgramacaoOrdemProducaoDetalhe) F_ProgramacaoOrdemProducaoDetalhe->registraSituacaoAtual(g.situacao);
+    const cabecalho_ordem::Resultado r = cabecalho_ordem::regrasGravacao(t.connection(), g);
+    for (const auto& [campo, valor] : r.valores) t.setValue(campo, valor);
+    if (!r.recusado()) return;
+    if (r.aviso == cabecalho_ordem::Aviso::Advertencia)
+        Messages::warning(r.recusa, r.titulo);
+    else
+        Messages::error(r.recusa, r.titulo);
+    throw EAbort();
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
-    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(false);
+    if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->permiteEscolherOperacao(false);
 }
 
 void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange() {
     // The line of an order cannot change while it is being edited.
     if (!F_ProgramacaoOrdemProducaoDetalhe) return;
-    const bool editando = MainTable->state() == DatasetState::Edit;
-    F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(editando);
-    F_ProgramacaoOrdemProducaoDetalhe->b_linha->setEnabled(!editando);
+    F_ProgramacaoOrdemProducaoDetalhe->travaLinha(MainTable->state() == DatasetState::Edit);
 }
 
 void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete() {
@@ -826,15 +750,9 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) 
 EstadoBotaoFechar TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(QAbstractButton* botao) {
     const bool permiteParcial = linhaAtual(QStringLiteral("PERMITE_FECHAR_OP_ELABORACAO")).toLongLong() == 1;
     const bool temOrdem = MainTable->active() && !MainTable->isEmpty();
-    std::optional<UltimoEncerramento> ultimo;
-    if (permiteParcial && temOrdem) {
-        const db::Result r = MainTable->connection().exec(
-            QString::fromUtf8(lista_ordens_sql::StatusEncerramentoParcial),
-            {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}});
-        if (r.rowCount() > 0) ultimo = UltimoEncerramento{r.value(0, 0).toString(), !r.isNull(0, 1)};
-    }
-    const bool fechada = temOrdem && !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull();
-    const EstadoBotaoFechar estado = estadoBotaoFechar(permiteParcial, ultimo, fechada);
+    const EstadoBotaoFechar estado = estadoBotaoFecharDaOrdem(
+        MainTable->connection(), permiteParcial, temOrdem ? MainTable->value(QStringLiteral("ID_TABELA_PCP")) : QVariant(),
+        temOrdem && !MainTable->field(QStringLiteral("DATA_FECHAMENTO")).isNull());
     if (botao) {
         botao->setText(legendaBotaoFechar(estado));
         botao->setProperty("EstadoBotaoFechar", static_cast<int>(estado));

@@ -11,7 +11,7 @@
 #include <QVariant>
 
 #include "framework/C_EntryGrid5.h"
-#include "scheduling/botao_fechar.h"
+#include "order/rules/botao_fechar_rules.h"
 
 class QAbstractButton;
 class QComboBox;

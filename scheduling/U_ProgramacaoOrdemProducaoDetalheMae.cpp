@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "framework/data_bindings.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 
 namespace pp {
 

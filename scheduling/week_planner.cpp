@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/exception_guard.h"
-#include "framework/field.h"
+#include "core/field.h"
 
 namespace pp {
 

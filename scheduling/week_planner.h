@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "scheduling/aparencia_cartao.h"
+#include "scheduling/rules/aparencia_cartao.h"
 
 namespace pp {
 

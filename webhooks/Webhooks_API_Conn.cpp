@@ -7,10 +7,10 @@
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/installation_settings.h"
-#include "bridge/U_NORDA.h"
+#include "session/U_NORDA.h"
 #include "data/sequencias.h"
 #include "platform/transaction.h"
-#include "webhooks/http_client.h"
+#include "platform/http_client.h"
 
 namespace pp {
 

@@ -6,8 +6,8 @@
 #include "platform/db_error.h"
 
 #include "bridge/U_Erro.h"
-#include "bridge/data_module_library.h"
-#include "bridge/language_dispatcher.h"
+#include "session/data_module_library.h"
+#include "session/language_dispatcher.h"
 #include "bridge/library_fixture.h"
 #include "platform/database.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"

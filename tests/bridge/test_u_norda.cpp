@@ -11,10 +11,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "bridge/U_NORDA.h"
-#include "framework/dataset.h"
-#include "framework/update_sql.h"
-#include "bridge/data_module_library.h"
+#include "framework/rotinas_widgets.h"
+#include "session/U_NORDA.h"
+#include "core/dataset.h"
+#include "core/update_sql.h"
+#include "session/data_module_library.h"
 #include "bridge/library_fixture.h"
 #include "platform/database.h"
 #include "platform/db_error.h"

@@ -4,8 +4,8 @@
 // object (insert, modify and delete by OLD_ID).
 #include <gtest/gtest.h>
 
-#include "framework/dataset.h"
-#include "framework/update_sql.h"
+#include "core/dataset.h"
+#include "core/update_sql.h"
 #include "platform/connection.h"
 #include "platform/database.h"
 #include "support/test_database.h"

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 
 #include "framework/dataset_fixture.h"
-#include "framework/display_format.h"
+#include "core/display_format.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"

@@ -7,7 +7,7 @@
 #include "framework/data_grid_view.h"
 #include "framework/dataset_fixture.h"
 #include "framework/dataset_model.h"
-#include "framework/display_format.h"
+#include "core/display_format.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "support/scripted_messages.h"

@@ -10,10 +10,10 @@
 #include "forms_fixture.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/data_bindings.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/field_exit.h"
-#include "framework/update_sql.h"
+#include "core/update_sql.h"
 #include "platform/db_error.h"
 
 using namespace pp;

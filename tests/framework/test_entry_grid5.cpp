@@ -10,9 +10,9 @@
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Listagem5.h"
 #include "framework/data_grid_view.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/dataset_model.h"
-#include "framework/update_sql.h"
+#include "core/update_sql.h"
 
 using namespace pp;
 

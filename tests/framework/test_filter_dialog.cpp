@@ -7,7 +7,7 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "framework/C_FiltroGlobal2.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "framework/title_click_order.h"
 #include "platform/database.h"
 #include "support/scripted_messages.h"

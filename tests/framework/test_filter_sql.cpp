@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "framework/filter_sql.h"
+#include "core/filter_sql.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "test_search_fixture.h"

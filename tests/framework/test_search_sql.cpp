@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "framework/search_sql.h"
+#include "core/search_sql.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "test_search_fixture.h"

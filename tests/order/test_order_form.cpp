@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/connection.h"
 #include "platform/database.h"

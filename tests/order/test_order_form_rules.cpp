@@ -3,7 +3,7 @@
 // operation change and the family weights.
 #include <gtest/gtest.h>
 
-#include "order/order_form_rules.h"
+#include "order/rules/ordem_form_rules.h"
 
 namespace pp::ordem {
 namespace {

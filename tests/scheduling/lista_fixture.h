@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/dataset.h"
+#include "core/dataset.h"
 #include "platform/connection.h"
 #include "platform/database.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "framework/dataset.h"
-#include "framework/field.h"
+#include "core/dataset.h"
+#include "core/field.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/db_error.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <optional>
 
-#include "framework/dataset.h"
-#include "framework/update_sql.h"
-#include "scheduling/aparencia_cartao.h"
-#include "scheduling/botao_fechar.h"
-#include "scheduling/regras_lista_ordens.h"
+#include "core/dataset.h"
+#include "core/update_sql.h"
+#include "scheduling/rules/aparencia_cartao.h"
+#include "order/rules/botao_fechar_rules.h"
+#include "scheduling/rules/lista_ordens_rules.h"
 #include "scheduling/week_planner.h"
 #include "scheduling/lista_fixture.h"
 

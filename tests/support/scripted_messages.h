@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "framework/messages.h"
+#include "core/messages.h"
 
 namespace pp::test {
 
