@@ -54,9 +54,6 @@ inline constexpr char RecepcaoItemRastreado[] = "norda_pcp.recepcao_item_rastrea
 inline constexpr char TempItemConsumoSemEstoque[] = "norda_pcp.temp_item_consumo_sem_estoque";
 inline constexpr char PreEtiqueta[] = "norda_pcp.pre_etiqueta";
 inline constexpr char LoteSeparacao[] = "norda_pcp.lote_separacao";
-// The orders with their line, family, sales order, third party, reception
-// and situations, all outer-joined: what the order lists read.
-inline constexpr char VTabelaPcpLista[] = "norda_pcp.v_tabela_pcp_lista";
 
 // sales, products and entities
 inline constexpr char OrdemVenda[] = "norda_ven.ordem_venda";

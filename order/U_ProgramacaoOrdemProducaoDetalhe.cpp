@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/codigos.h"
 #include "framework/rotinas_widgets.h"
 #include "session/U_NORDA.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -725,26 +726,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaTurnos() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::regraLoteAbate() {
     const bool temLinha = Q_Linha->active() && !Q_Linha->isEmpty();
-    const long long lote = temLinha ? inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA"))) : 0;
-    const long long porOrdem = temLinha ? inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA_OP"))) : 0;
-    const bool materiaPrima = PageControl1->isTabVisible(PageControl1->indexOf(TabMateriaPrima));
-    const bool edita = cabecalhoEditando();
-    if (lote == 0 || !materiaPrima) {
-        pnlLoteAbate->setVisible(false);
-        DBCheckBoxObrigatorioLoteAbate->setEnabled(false);
-        if (edita) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 0);
-        return;
-    }
-    pnlLoteAbate->setVisible(true);
-    bool habilitado = false;
-    if (lote == 1 && porOrdem == 0) {
-        if (edita) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 1);
-    } else if (lote == 1 && porOrdem == 1) {
-        habilitado = true;
-        if (edita && texto(QStringLiteral("DESCRICAO")).isEmpty() &&
-            inteiro(Q_Linha->value(QStringLiteral("LOTE_ABATE_ETIQUETA_OP_DEFAULT"))) == 1)
-            setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), 1);
-    }
+    auto flag = [&](const char* campo) { return temLinha ? inteiro(Q_Linha->value(QString::fromLatin1(campo))) : 0; };
+    const ordem::LoteAbate r = ordem::regraLoteAbate(
+        flag("LOTE_ABATE_ETIQUETA"), flag("LOTE_ABATE_ETIQUETA_OP"), flag("LOTE_ABATE_ETIQUETA_OP_DEFAULT"),
+        PageControl1->isTabVisible(PageControl1->indexOf(TabMateriaPrima)), texto(QStringLiteral("DESCRICAO")).isEmpty());
+    pnlLoteAbate->setVisible(r.visivel);
+    if (cabecalhoEditando() && r.valor) setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), *r.valor);
+    bool habilitado = r.habilitado;
     // Once lots were produced the requirement stays as it is.
     if (habilitado && !cabecalhoInserindo())
         habilitado = inteiro(MainTable->connection().scalar(
@@ -870,7 +858,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
     const QVariant codigo = MainTable->value(QStringLiteral("CODIGO_FAMILIA"));
     if (codigo.isNull()) return;
     const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
-    const bool porTipo = tipo == QLatin1String("D") || tipo == QLatin1String("M");
+    const bool porTipo = data::ehCodigo(tipo, data::TipoProcesso::Desossa) || data::ehCodigo(tipo, data::TipoProcesso::Miudos);
     const db::Result r =
         MainTable->connection().exec(S(ordem_form_sql::FamiliaPorCodigo),
                                      {{QStringLiteral("CODIGO_FAMILIA"), codigo},
@@ -972,9 +960,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
     const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
     // The condition is one of two literals of the code, never the user's text.
     QString condicao;
-    if (tipo == QLatin1String("D"))
+    if (data::ehCodigo(tipo, data::TipoProcesso::Desossa))
         condicao = QStringLiteral(" and f.tipo_processo = 'D'");
-    else if (tipo == QLatin1String("M"))
+    else if (data::ehCodigo(tipo, data::TipoProcesso::Miudos))
         condicao = QStringLiteral(" and f.tipo_processo = 'M'");
     const QVariant escolha =
         PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaFamilias).arg(condicao), 1, 2, 1, pgWordSearch);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/codigos.h"
 #include "framework/rotinas_widgets.h"
 #include "session/U_NORDA.h"
 #include "data/sequencias.h"
@@ -87,7 +88,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     UPD_MainTable->setModifySql(QString::fromUtf8(cabecalho_ordem_sql::MainTableModify));
     UPD_MainTable->setDeleteSql(QString::fromUtf8(cabecalho_ordem_sql::MainTableDelete));
     MainTable->setParam(QStringLiteral("TIPO"), QStringLiteral("P"));
-    MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+    MainTable->setParam(QStringLiteral("SITUACAO"), data::codigo(data::SituacaoOrdem::Ativa));
     MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
     MainTable->setParam(QStringLiteral("DATA_BASE"), QVariant());
     MainTable->setParam(QStringLiteral("DATA_INICIO"), QVariant());
@@ -222,15 +223,8 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_ORIGEM"), trL("Origem"), 100);
     cxGrid1DBTableView1->addColumn(QStringLiteral("DT_ENC_EXIBICAO"), trL("Data Fechamento"), 100);
     cxGrid1DBTableView1->setReadOnly(true);
-    // Situation colours: active blue, concluded black, any other red.
     cxGrid1DBTableView1->setRowStyle([this](const CellContext& c, CellStyle& s) {
-        const QString situacao = MainTable->valueAt(c.row, QStringLiteral("SITUACAO")).toString();
-        if (situacao == QLatin1String("A"))
-            s.foreground = QColor(Qt::blue);
-        else if (situacao == QLatin1String("C"))
-            s.foreground = QColor(Qt::black);
-        else
-            s.foreground = QColor(Qt::red);
+        s.foreground = corSituacaoGenerica(MainTable->valueAt(c.row, QStringLiteral("SITUACAO")).toString());
     });
     cxGrid1 = new DataGridView(TabGenerica);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -353,7 +347,7 @@ QVariant TF_ProgramacaoOrdemProducao::linhaAtual(const QString& campo) const {
 }
 
 bool TF_ProgramacaoOrdemProducao::linhaIndustrializada() const {
-    return linhaAtual(QStringLiteral("TIPO_PROCESSO")).toString() == QLatin1String("I");
+    return data::ehCodigo(linhaAtual(QStringLiteral("TIPO_PROCESSO")).toString(), data::TipoProcesso::Industrializado);
 }
 
 bool TF_ProgramacaoOrdemProducao::formularioOrdemVisivel() const {
@@ -449,11 +443,11 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
         if (ativaVisaoDaLinha) ativaAba(linhaIndustrializada() ? TabIndustrializados : TabProgramada);
         MainTable->close();
         if (rbAtiva->isChecked())
-            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+            MainTable->setParam(QStringLiteral("SITUACAO"), data::codigo(data::SituacaoOrdem::Ativa));
         else if (rbConcluida->isChecked())
-            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("C"));
+            MainTable->setParam(QStringLiteral("SITUACAO"), data::codigo(data::SituacaoOrdem::Concluida));
         else if (rbPausa->isChecked())
-            MainTable->setParam(QStringLiteral("SITUACAO"), QStringLiteral("P"));
+            MainTable->setParam(QStringLiteral("SITUACAO"), data::codigo(data::SituacaoOrdem::Pausa));
         tipoCarregado_ = abaGenericaAtiva() ? QStringLiteral("G") : QStringLiteral("P");
         MainTable->setParam(QStringLiteral("TIPO"), tipoCarregado_);
         const bool industrial = linhaIndustrializada();
@@ -572,11 +566,11 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
                         static_cast<long long>(ProximoSequencial(QString::fromLatin1(data::sequencias::TabelaPcp))));
     MainTable->setValue(QStringLiteral("codigo_empresa"), linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
     MainTable->setValue(QStringLiteral("id_linha_producao"), linha);
-    MainTable->setValue(QStringLiteral("situacao"), QStringLiteral("A"));
+    MainTable->setValue(QStringLiteral("situacao"), data::codigo(data::SituacaoOrdem::Ativa));
     MainTable->setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(agora.date(), QTime(0, 0)));
-    MainTable->setValue(QStringLiteral("operacao"), QStringLiteral("P"));
+    MainTable->setValue(QStringLiteral("operacao"), data::codigo(data::OperacaoOrdem::Producao));
     MainTable->setValue(QStringLiteral("LIBERADO"), 0);
-    MainTable->setValue(QStringLiteral("origem"), QStringLiteral("P"));
+    MainTable->setValue(QStringLiteral("origem"), data::codigo(data::OrigemOrdem::Producao));
     MainTable->setValue(QStringLiteral("finaliza_ordem_automatico"),
                         Q_Parametros->active() && !Q_Parametros->isEmpty()
                             ? Q_Parametros->value(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO"))

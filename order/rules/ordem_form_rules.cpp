@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "data/codigos.h"
+
 namespace pp::ordem {
 
 namespace {
@@ -9,21 +11,21 @@ QString trR(const char* text) { return QCoreApplication::translate("TF_Programac
 }  // namespace
 
 bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque, bool pesagem) {
-    if (tipoProcessoLinha != QLatin1String("T") || versaoControleEstoque != 2) return pesagem;
+    if (!data::ehCodigo(tipoProcessoLinha, data::TipoProcesso::Tendal) || versaoControleEstoque != 2) return pesagem;
     return true;
 }
 
 bool abaEscalaVisivel(const QString& tipoProcesso, const QString& operacao) {
-    return tipoProcesso == QLatin1String("M") && operacao == QLatin1String("P");
+    return data::ehCodigo(tipoProcesso, data::TipoProcesso::Miudos) && data::ehCodigo(operacao, data::OperacaoOrdem::Producao);
 }
 
 bool materiaPrimaManualVisivel(int versaoControleEstoque, const QString& formaEntradaPadrao) {
-    return versaoControleEstoque == 2 && formaEntradaPadrao == QLatin1String("M");
+    return versaoControleEstoque == 2 && data::ehCodigo(formaEntradaPadrao, data::ModoPesagem::Manual);
 }
 
 LayoutAbas calculaLayoutAbas(const EntradaAbas& e) {
     LayoutAbas l;
-    const bool externo = e.tipoProcessoLinha == QLatin1String("B");
+    const bool externo = data::ehCodigo(e.tipoProcessoLinha, data::TipoProcesso::BeneficiamentoExterno);
     const bool escala = abaEscalaVisivel(e.tipoProcessoLinha, e.operacao);
     bool materiaPrima = abaMateriaPrimaVisivel(e.tipoProcessoLinha, e.versaoControleEstoque, e.pesagem);
     if (escala || externo) materiaPrima = false;
@@ -31,10 +33,10 @@ LayoutAbas calculaLayoutAbas(const EntradaAbas& e) {
     const bool insumosConjunto = e.controlarInsumo && e.producaoConjunta;
     bool sobra = true;
 
-    l.paginasVisiveis = !(e.tipoProcessoLinha == QLatin1String("T") && e.versaoControleEstoque == 1);
-    l.prioridadeVisivel = e.tipoProcessoLinha != QLatin1String("T");
+    l.paginasVisiveis = !(data::ehCodigo(e.tipoProcessoLinha, data::TipoProcesso::Tendal) && e.versaoControleEstoque == 1);
+    l.prioridadeVisivel = !data::ehCodigo(e.tipoProcessoLinha, data::TipoProcesso::Tendal);
     l.operacaoHabilitada = !externo;
-    const bool reclassificacao = e.operacao == QLatin1String("C");
+    const bool reclassificacao = data::ehCodigo(e.operacao, data::OperacaoOrdem::Reclassificacao);
     l.legendaMateriaPrima = reclassificacao ? trR("Origem") : trR("&Matéria-Prima");
     l.legendaItens = reclassificacao ? trR("Destino") : trR("I&tens a Produzir");
 
@@ -47,16 +49,16 @@ LayoutAbas calculaLayoutAbas(const EntradaAbas& e) {
         ativa = Aba::MixCorte;
         sobra = false;
         l.bloqueioMixCorte = true;
-    } else if (e.origem == QLatin1String("M") && e.operacao == QLatin1String("P")) {
+    } else if (data::ehCodigo(e.origem, data::OrigemOrdem::Miudos) && data::ehCodigo(e.operacao, data::OperacaoOrdem::Producao)) {
         ordem = {Aba::EscalaAbate, Aba::Sobra, Aba::ItensProduzir, Aba::Insumos, Aba::Fechamento};
         ativa = Aba::EscalaAbate;
-    } else if (e.origem == QLatin1String("T")) {
+    } else if (data::ehCodigo(e.origem, data::OrigemOrdem::Tendal)) {
         ordem = {Aba::MateriaPrima, Aba::ItensProduzir, Aba::Insumos, Aba::Fechamento};
         sobra = false;
-    } else if (e.origem == QLatin1String("I")) {
+    } else if (data::ehCodigo(e.origem, data::OrigemOrdem::Industrializado)) {
         ordem = {Aba::ItensProduzir, Aba::Sobra, Aba::MateriaPrima, Aba::Insumos, Aba::Fechamento};
         ativa = Aba::ItensProduzir;
-    } else if (e.origem == QLatin1String("B")) {
+    } else if (data::ehCodigo(e.origem, data::OrigemOrdem::BeneficiamentoExterno)) {
         ordem = {Aba::ItensProduzir, Aba::Sobra, Aba::BeneficiamentoEx, Aba::Insumos, Aba::Fechamento};
         ativa = Aba::ItensProduzir;
     } else {
@@ -105,29 +107,29 @@ LayoutAbas calculaLayoutAbas(const EntradaAbas& e) {
 RegrasEstado calculaEstado(const EstadoOrdem& e) {
     RegrasEstado r;
     const QString& s = e.situacao;
-    r.editavel = s != QLatin1String("C") && !e.liberado && s != QLatin1String("X");
-    if (s == QLatin1String("A")) {
+    r.editavel = !data::ehCodigo(s, data::SituacaoOrdem::Concluida) && !e.liberado && !data::ehCodigo(s, data::SituacaoOrdem::Cancelada);
+    if (data::ehCodigo(s, data::SituacaoOrdem::Ativa)) {
         r.legendaPausar = trR("&Pausar");
         r.legendaEncerrar = trR("&Encerrar Produção");
-    } else if (s == QLatin1String("P")) {
+    } else if (data::ehCodigo(s, data::SituacaoOrdem::Pausa)) {
         r.legendaPausar = trR("&Reativar Produção");
         r.legendaEncerrar = trR("&Encerrar Produção");
-    } else if (s == QLatin1String("C")) {
+    } else if (data::ehCodigo(s, data::SituacaoOrdem::Concluida)) {
         r.legendaPausar = trR("&Pausar");
         r.legendaEncerrar = trR("&Reativar Produção");
     }
     if (e.editando) {
-        r.pausarHabilitado = s == QLatin1String("A") || s == QLatin1String("P");
-        r.encerrarHabilitado = s == QLatin1String("A") || s == QLatin1String("C");
+        r.pausarHabilitado = data::ehCodigo(s, data::SituacaoOrdem::Ativa) || data::ehCodigo(s, data::SituacaoOrdem::Pausa);
+        r.encerrarHabilitado = data::ehCodigo(s, data::SituacaoOrdem::Ativa) || data::ehCodigo(s, data::SituacaoOrdem::Concluida);
     }
-    if (e.operacao == QLatin1String("R")) {
+    if (data::ehCodigo(e.operacao, data::OperacaoOrdem::Reprocesso)) {
         r.justificativaVisivel = true;
-        const bool aprovada = s == QLatin1String("A") || s == QLatin1String("C") || s == QLatin1String("P");
+        const bool aprovada = data::ehCodigo(s, data::SituacaoOrdem::Ativa) || data::ehCodigo(s, data::SituacaoOrdem::Concluida) || data::ehCodigo(s, data::SituacaoOrdem::Pausa);
         r.bloqueioReprocesso = aprovada && e.workflow;
         r.justificativaHabilitada = !r.bloqueioReprocesso;
     }
-    r.materiaPrimaBloqueada = s == QLatin1String("C");
-    r.fechamentoManualEditavel = s != QLatin1String("X") && s != QLatin1String("C");
+    r.materiaPrimaBloqueada = data::ehCodigo(s, data::SituacaoOrdem::Concluida);
+    r.fechamentoManualEditavel = !data::ehCodigo(s, data::SituacaoOrdem::Cancelada) && !data::ehCodigo(s, data::SituacaoOrdem::Concluida);
     return r;
 }
 
@@ -143,32 +145,32 @@ bool comandoHabilitado(int comandos, const RegrasEstado& estado, bool bloqueioMi
 
 QStringList operacoesOferecidas(bool producao, bool reprocesso, bool reclassificacao) {
     QStringList l;
-    if (producao) l << QStringLiteral("P");
-    if (reprocesso) l << QStringLiteral("R");
-    if (reclassificacao) l << QStringLiteral("C");
+    if (producao) l << data::codigo(data::OperacaoOrdem::Producao);
+    if (reprocesso) l << data::codigo(data::OperacaoOrdem::Reprocesso);
+    if (reclassificacao) l << data::codigo(data::OperacaoOrdem::Reclassificacao);
     return l;
 }
 
 QString textoOperacao(const QString& operacao) {
-    if (operacao == QLatin1String("P")) return trR("Produção");
-    if (operacao == QLatin1String("R")) return trR("Reprocesso");
-    if (operacao == QLatin1String("C")) return trR("Reclassificação");
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Producao)) return trR("Produção");
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reprocesso)) return trR("Reprocesso");
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reclassificacao)) return trR("Reclassificação");
     return QString();
 }
 
 QString situacaoAposOperacao(const QString& operacao, const QString& situacao, bool inserindo, bool operacaoMudou,
                              bool workflow, bool encerradaOuFechada) {
     if (!inserindo && !operacaoMudou) return situacao;
-    const QString ativa = QStringLiteral("A");
-    if (operacao == QLatin1String("P")) {
+    const QString ativa = data::codigo(data::SituacaoOrdem::Ativa);
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Producao)) {
         if (encerradaOuFechada) return situacao;
-        return situacao == QLatin1String("W") ? situacao : ativa;
+        return data::ehCodigo(situacao, data::SituacaoOrdem::AguardandoAprovacao) ? situacao : ativa;
     }
-    if (operacao == QLatin1String("R")) {
-        if (workflow) return inserindo ? QStringLiteral("W") : situacao;
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reprocesso)) {
+        if (workflow) return inserindo ? data::codigo(data::SituacaoOrdem::AguardandoAprovacao) : situacao;
         return encerradaOuFechada ? situacao : ativa;
     }
-    if (operacao == QLatin1String("C")) return encerradaOuFechada ? situacao : ativa;
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reclassificacao)) return encerradaOuFechada ? situacao : ativa;
     return situacao;
 }
 
@@ -179,6 +181,23 @@ CoresSituacao coresSituacao(const QString& s) {
     if (s == QLatin1String("Encerrada") || s == QLatin1String("Fechada"))
         return {QColor(Qt::darkGreen), QColor(Qt::white), true};
     return {};
+}
+
+LoteAbate regraLoteAbate(long long loteAbateEtiqueta, long long porOrdem, long long padraoPorOrdem,
+                         bool abaMateriaPrimaVisivel, bool semDescricao) {
+    LoteAbate r;
+    if (loteAbateEtiqueta == 0 || !abaMateriaPrimaVisivel) {
+        r.valor = 0;
+        return r;
+    }
+    r.visivel = true;
+    if (loteAbateEtiqueta == 1 && porOrdem == 0) {
+        r.valor = 1;
+    } else if (loteAbateEtiqueta == 1 && porOrdem == 1) {
+        r.habilitado = true;
+        if (semDescricao && padraoPorOrdem == 1) r.valor = 1;
+    }
+    return r;
 }
 
 Pesos pesosFamilia(double quantidade, double pesoMedio, double rendimentoTotal) {

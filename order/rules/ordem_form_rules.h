@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pp::ordem {
 
@@ -111,6 +112,19 @@ struct CoresSituacao {
 // Grey for "Programada"/"Desativada", yellow on black for "Ativa", green for
 // "Encerrada"/"Fechada"; other texts keep the design colours.
 CoresSituacao coresSituacao(const QString& situacaoTabelaPcp);
+
+// The "slaughter lot on labels" box of the header, from the line's flags.
+struct LoteAbate {
+    bool visivel = false;
+    bool habilitado = false;  // before the produced-lots check of a saved order
+    // The value the header takes while it is edited: 0, 1, or null to keep it.
+    std::optional<int> valor;
+};
+// `loteAbateEtiqueta`/`porOrdem`/`padraoPorOrdem`: the line's LOTE_ABATE_ETIQUETA,
+// LOTE_ABATE_ETIQUETA_OP and LOTE_ABATE_ETIQUETA_OP_DEFAULT; the default
+// applies to an order still without a description.
+LoteAbate regraLoteAbate(long long loteAbateEtiqueta, long long porOrdem, long long padraoPorOrdem,
+                         bool abaMateriaPrimaVisivel, bool semDescricao);
 
 struct Pesos {
     double pesoTotal = 0;

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "data/codigos.h"
 #include "data/situacao_exibicao.h"
 
 namespace pp {
@@ -44,9 +45,9 @@ AparenciaCartao aparenciaCartao(const DadosCartao& d) {
     a.negrito = !d.processado;
     if (d.fechada)
         a.texto = Verde;
-    else if (d.situacao == QLatin1String("A"))
+    else if (data::ehCodigo(d.situacao, data::SituacaoOrdem::Ativa))
         a.texto = QColor(Qt::blue);
-    else if (d.situacao == QLatin1String("P"))
+    else if (data::ehCodigo(d.situacao, data::SituacaoOrdem::Pausa))
         a.texto = QColor(Qt::red);
     return a;
 }

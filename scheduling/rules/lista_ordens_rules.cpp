@@ -1,6 +1,9 @@
 #include "scheduling/rules/lista_ordens_rules.h"
 
 #include <QDate>
+#include <QString>
+
+#include "data/codigos.h"
 
 
 namespace pp {
@@ -14,6 +17,12 @@ int primeiraColunaVisivel(int diaSemana, int ultimoDia, int dia) {
 QDate inicioDaGrade(int mes, int ano) {
     const QDate primeiro(ano, mes, 1);
     return primeiro.addDays(1 - primeiro.dayOfWeek());  // Qt: Monday = 1
+}
+
+QColor corSituacaoGenerica(const QString& situacao) {
+    if (data::ehCodigo(situacao, data::SituacaoOrdem::Ativa)) return QColor(Qt::blue);
+    if (data::ehCodigo(situacao, data::SituacaoOrdem::Concluida)) return QColor(Qt::black);
+    return QColor(Qt::red);
 }
 
 }  // namespace pp

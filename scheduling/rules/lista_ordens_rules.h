@@ -1,7 +1,10 @@
 #pragma once
 // Rules of the scheduling list that need no widget.
 
+#include <QColor>
+
 class QDate;
+class QString;
 
 namespace pp {
 
@@ -15,5 +18,9 @@ int primeiraColunaVisivel(int diaSemana, int ultimoDia, int dia);
 // The first day the planner shows for a month: the Monday on or before its
 // first day.
 QDate inicioDaGrade(int mes, int ano);
+
+// Text colour of a row of the generic view: active blue, concluded black,
+// any other situation red.
+QColor corSituacaoGenerica(const QString& situacao);
 
 }  // namespace pp

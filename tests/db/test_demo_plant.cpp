@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "support/lista_ordens_consulta.h"
 #include "support/test_database.h"
 
 using namespace pp;
@@ -40,11 +41,10 @@ TEST(DemoPlantTest, OrdersInEveryStateAroundToday) {
     EXPECT_EQ(r.value(0, "process_types").toLongLong(), 5);
 
     // the lists' display situations all occur on industrialised orders
-    const auto s = conn->exec(
-        "SELECT DISTINCT situacao_tabela_pcp FROM norda_pcp.v_tabela_pcp_lista"
-        " WHERE industrializada = 1");
+    const auto s = test::listaOrdens(*conn);
     QStringList vistas;
-    for (int i = 0; i < s.rowCount(); ++i) vistas << s.value(i, 0).toString();
+    for (int i = 0; i < s.rowCount(); ++i)
+        if (s.value(i, "origem").toString() == "I") vistas << s.value(i, "situacao_tabela_pcp").toString();
     for (const char* v : {"Ativa", "Desativada", "Programada", "Encerrada", "Fechada"})
         EXPECT_TRUE(vistas.contains(v)) << v;
 }

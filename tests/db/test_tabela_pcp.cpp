@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include "support/lista_ordens_consulta.h"
 #include "data/comandos_tabela_pcp.h"
 #include "data/pacotes.h"
 #include "data/tabelas.h"
@@ -43,8 +44,11 @@ protected:
         return valor("SELECT pkg_historico_horas_tabela_pcp.situacao_historico(:id)", id).toString();
     }
     QString exibida(long long id) const {
-        return valor("SELECT situacao_tabela_pcp FROM norda_pcp.v_tabela_pcp_lista WHERE id_tabela_pcp = :id", id)
-            .toString();
+        const db::Result lista = test::listaOrdens(*conn);
+        for (int r = 0; r < lista.rowCount(); ++r)
+            if (lista.value(r, "id_tabela_pcp").toLongLong() == id && lista.value(r, "tabela_mae").toLongLong() == 0)
+                return lista.value(r, "situacao_tabela_pcp").toString();
+        return QString();
     }
     void ativaDesativa(long long id, const QString& lado, const QVariant& motivo = QVariant()) {
         conn->exec("SELECT pkg_historico_horas_tabela_pcp.ativa_desativa(:id, :motivo::varchar, :lado)",
@@ -96,20 +100,26 @@ TEST_F(TabelaPcpTest, AnOrderWithoutLineStillLists) {
         "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, descricao,"
         " data_programacao, id_familia, id_ordem_venda, id_entidade_terceira, id_recepcao_produto)"
         " VALUES (990010, 1, 'A', 'P', 'Sem linha', current_date, NULL, NULL, NULL, NULL)");
-    const auto r = conn->exec(QStringLiteral("SELECT descricao, descricao_linha, descricao_familia, situacao_tabela_pcp"
-                                             " FROM %1 WHERE id_tabela_pcp = 990010")
-                                  .arg(data::tabelas::VTabelaPcpLista));
-    ASSERT_EQ(r.rowCount(), 1);
-    EXPECT_EQ(r.value(0, "descricao").toString(), "Sem linha");
-    EXPECT_TRUE(r.value(0, "descricao_linha").isNull());
-    EXPECT_EQ(r.value(0, "situacao_tabela_pcp").toString(), "Programada");
+    auto linhaDaOrdem = [&](const db::Result& lista) {
+        int achada = -1;
+        for (int i = 0; i < lista.rowCount(); ++i)
+            if (lista.value(i, "id_tabela_pcp").toLongLong() == 990010 && lista.value(i, "tabela_mae").toLongLong() == 0)
+                achada = i;
+        return achada;
+    };
+    const auto r = test::listaOrdens(*conn);
+    const int i = linhaDaOrdem(r);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(r.value(i, "descricao").toString(), "Sem linha");
+    EXPECT_TRUE(r.value(i, "descricao_linha").isNull());
+    EXPECT_EQ(r.value(i, "situacao_tabela_pcp").toString(), "Programada");
     // and a reception of another company does not hide the order either
     conn->exec(
         "UPDATE norda_pcp.tabela_pcp SET codigo_empresa = 2, id_recepcao_produto = 1 WHERE id_tabela_pcp = 990010");
-    const auto r2 = conn->exec(QStringLiteral("SELECT nome_fornecedor FROM %1 WHERE id_tabela_pcp = 990010")
-                                   .arg(data::tabelas::VTabelaPcpLista));
-    ASSERT_EQ(r2.rowCount(), 1);
-    EXPECT_TRUE(r2.value(0, "nome_fornecedor").isNull());
+    const auto r2 = test::listaOrdens(*conn);
+    const int j = linhaDaOrdem(r2);
+    ASSERT_GE(j, 0);
+    EXPECT_TRUE(r2.value(j, "nome_fornecedor").isNull());
 }
 
 TEST_F(TabelaPcpTest, SwitchingInputAndOutputKeepsHistoryAndFlagsInStep) {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "framework/data_bindings.h"
-#include "framework/dataset_fixture.h"
+#include "core/dataset_fixture.h"
 #include "core/display_format.h"
 #include "platform/db_error.h"
 #include "platform/result.h"

@@ -5,7 +5,7 @@
 
 #include "framework/banded_header.h"
 #include "framework/data_grid_view.h"
-#include "framework/dataset_fixture.h"
+#include "core/dataset_fixture.h"
 #include "framework/dataset_model.h"
 #include "core/display_format.h"
 #include "platform/db_error.h"

@@ -11,7 +11,7 @@
 #include "framework/title_click_order.h"
 #include "platform/database.h"
 #include "support/scripted_messages.h"
-#include "test_search_fixture.h"
+#include "support/search_fixture.h"
 
 using namespace pp;
 

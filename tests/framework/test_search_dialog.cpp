@@ -19,7 +19,7 @@
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "support/scripted_messages.h"
-#include "test_search_fixture.h"
+#include "support/search_fixture.h"
 
 using namespace pp;
 

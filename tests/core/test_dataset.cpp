@@ -2,7 +2,7 @@
 #include <QDateTime>
 #include <QSignalSpy>
 
-#include "framework/dataset_fixture.h"
+#include "core/dataset_fixture.h"
 #include "core/display_format.h"
 #include "platform/db_error.h"
 #include "platform/result.h"

@@ -5,7 +5,7 @@
 #include "core/search_sql.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
-#include "test_search_fixture.h"
+#include "support/search_fixture.h"
 
 using namespace pp;
 using search::CaseMode;
