@@ -12,9 +12,6 @@
 
 namespace pp::fieldvalues {
 
-namespace {
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
 bool isNumber(const QVariant& v) {
     switch (v.metaType().id()) {
         case QMetaType::Int:
@@ -32,6 +29,9 @@ bool isNumber(const QVariant& v) {
             return false;
     }
 }
+
+namespace {
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 [[noreturn]] void invalid(const Field& field, const QString& text) {
     throw AppError(QStringLiteral("'%1' não é um valor válido para o campo '%2'.").arg(text, field.name()));

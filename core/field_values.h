@@ -20,6 +20,8 @@ QString plainText(const QVariant& value);
 // Key comparison: numbers by value, dates with date-times, texts exactly or
 // (options of Dataset::locate) without case / by prefix.
 bool keyEquals(const QVariant& fieldValue, const QVariant& key, int options);
+// The value holds a number (any integer or floating type).
+bool isNumber(const QVariant& v);
 // Exact equality of stored values (null equals null only).
 bool sameValue(const QVariant& a, const QVariant& b);
 

@@ -54,14 +54,14 @@ void emTransacao(Dataset& ds, const std::function<void()>& passos, const std::fu
 }
 
 QString textoSemPermissaoInclusao() {
-    return QCoreApplication::translate("TF_DetailGrid5", "Usuário sem permissão para incluir registros nesta tela.");
+    return QCoreApplication::translate("pp::TF_DetailGrid5", "Usuário sem permissão para incluir registros nesta tela.");
 }
 
 }  // namespace
 
-QString TF_DetailGrid5::IDS_0() { return QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?"); }
+QString TF_DetailGrid5::IDS_0() { return tr("Deseja excluir registro?"); }
 QString TF_DetailGrid5::IDS_1() {
-    return QCoreApplication::translate("TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?");
+    return tr("Dados alterados. Deseja gravar o registro?");
 }
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -69,14 +69,14 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QStyle* st = style();
-    B_Novo = criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
-                       QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"), 1,
+    B_Novo = criaBotao(QStringLiteral("B_Novo"), tr("&Novo"),
+                       tr("Gravar e inserir um registro"), 1,
                        st->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = criaBotao(QStringLiteral("B_Grava"), QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
-                        QCoreApplication::translate("TF_DetailGrid5", "Gravar e fechar a tela"), 2,
+    B_Grava = criaBotao(QStringLiteral("B_Grava"), tr("&Grava"),
+                        tr("Gravar e fechar a tela"), 2,
                         st->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
-                       QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"), 3,
+    B_Sair = criaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
+                       tr("Fechar a janela"), 3,
                        st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
     connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
@@ -85,24 +85,24 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
+    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"),
                          QKeySequence(Qt::Key_Insert), B_Novo);
-    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"), QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
+    Grava1 = criaItemMenu(PopupMenu1, QStringLiteral("Grava1"), tr("&Grava"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);
-    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
+    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), tr("&Sair"),
                          QKeySequence(Qt::Key_Escape), B_Sair);
 
     // Offered to the detail grids of descendants; their keys work only where
     // a descendant puts the menu.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Adiciona"));
+    Adiciona1 = PopupMenu2->addAction(tr("&Adiciona"));
     Adiciona1->setObjectName(QStringLiteral("Adiciona1"));
     Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Modifica"));
+    Modifica1 = PopupMenu2->addAction(tr("&Modifica"));
     Modifica1->setObjectName(QStringLiteral("Modifica1"));
     Modifica1->setShortcut(QKeySequence(Qt::Key_Return));
-    Exclui1 = PopupMenu2->addAction(QCoreApplication::translate("TF_DetailGrid5", "&Exclui"));
+    Exclui1 = PopupMenu2->addAction(tr("&Exclui"));
     Exclui1->setObjectName(QStringLiteral("Exclui1"));
     Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
@@ -222,7 +222,7 @@ void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }
 void TF_DetailGrid5::Grava() {
     if (!MainTable) return;
     if (somenteConsulta())
-        throw AppError(QCoreApplication::translate("TF_DetailGrid5",
+        throw AppError(tr(
                                                    "Registro aberto somente para consulta: não pode ser gravado."));
     emTransacao(
         *MainTable,

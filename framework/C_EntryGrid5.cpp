@@ -76,33 +76,33 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     QStyle* st = style();
     Template_Separator1 = criaSeparador(QStringLiteral("Template_Separator1"), 0);
-    B_Novo = criaBotao(QStringLiteral("B_Novo"), QCoreApplication::translate("TF_EntryGrid5", "&Novo"),
-                       QCoreApplication::translate("TF_EntryGrid5", "Cria um novo registro"), 10,
+    B_Novo = criaBotao(QStringLiteral("B_Novo"), tr("&Novo"),
+                       tr("Cria um novo registro"), 10,
                        st->standardIcon(QStyle::SP_FileIcon));
-    B_Altera = criaBotao(QStringLiteral("B_Altera"), QCoreApplication::translate("TF_EntryGrid5", "&Altera"),
-                         QCoreApplication::translate("TF_EntryGrid5", "Altera o registro corrente"), 20,
+    B_Altera = criaBotao(QStringLiteral("B_Altera"), tr("&Altera"),
+                         tr("Altera o registro corrente"), 20,
                          st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_Exclui = criaBotao(QStringLiteral("B_Exclui"), QCoreApplication::translate("TF_EntryGrid5", "&Exclui"),
-                         QCoreApplication::translate("TF_EntryGrid5", "Exclui o registro corrente"), 30,
+    B_Exclui = criaBotao(QStringLiteral("B_Exclui"), tr("&Exclui"),
+                         tr("Exclui o registro corrente"), 30,
                          st->standardIcon(QStyle::SP_TrashIcon));
     Template_Separator2 = criaSeparador(QStringLiteral("Template_Separator2"), 40);
-    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), QCoreApplication::translate("TF_EntryGrid5", "&Localiza"),
-                           QCoreApplication::translate("TF_EntryGrid5", "Localiza um registro"), 50,
+    B_Localiza = criaBotao(QStringLiteral("B_Localiza"), tr("&Localiza"),
+                           tr("Localiza um registro"), 50,
                            st->standardIcon(QStyle::SP_BrowserReload));
     B_Pesquisa_Principal =
-        criaBotao(QStringLiteral("B_Pesquisa_Principal"), QCoreApplication::translate("TF_EntryGrid5", "&Pesquisa"),
-                  QCoreApplication::translate("TF_EntryGrid5", "Localiza um registro"), 60,
+        criaBotao(QStringLiteral("B_Pesquisa_Principal"), tr("&Pesquisa"),
+                  tr("Localiza um registro"), 60,
                   st->standardIcon(QStyle::SP_FileDialogContentsView));
     B_Pesquisa_Principal->hide();
-    B_Filtro = criaBotao(QStringLiteral("B_Filtro"), QCoreApplication::translate("TF_EntryGrid5", "&Filtro"),
-                         QCoreApplication::translate("TF_EntryGrid5", "Filtra os dados"), 70,
+    B_Filtro = criaBotao(QStringLiteral("B_Filtro"), tr("&Filtro"),
+                         tr("Filtra os dados"), 70,
                          st->standardIcon(QStyle::SP_FileDialogListView));
-    B_Print = criaBotao(QStringLiteral("B_Print"), QCoreApplication::translate("TF_EntryGrid5", "&Imprime"),
-                        QCoreApplication::translate("TF_EntryGrid5", "Imprime relatório de conferência"), 80,
+    B_Print = criaBotao(QStringLiteral("B_Print"), tr("&Imprime"),
+                        tr("Imprime relatório de conferência"), 80,
                         st->standardIcon(QStyle::SP_DialogSaveButton));
     Template_Separator3 = criaSeparador(QStringLiteral("Template_Separator3"), 90);
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_EntryGrid5", "&Sair"),
-                       QCoreApplication::translate("TF_EntryGrid5", "Fechar a janela"), 100,
+    B_Sair = criaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
+                       tr("Fechar a janela"), 100,
                        st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
 
@@ -117,21 +117,21 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), QCoreApplication::translate("TF_EntryGrid5", "&Novo"),
+    Novo1 = criaItemMenu(PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"),
                          QKeySequence(Qt::Key_Insert), B_Novo);
     Altera1 =
-        criaItemMenu(PopupMenu1, QStringLiteral("Altera1"), QCoreApplication::translate("TF_EntryGrid5", "&Altera"),
+        criaItemMenu(PopupMenu1, QStringLiteral("Altera1"), tr("&Altera"),
                      QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
     Exclui1 =
-        criaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), QCoreApplication::translate("TF_EntryGrid5", "&Exclui"),
+        criaItemMenu(PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
                      QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
     Filtro1 =
-        criaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), QCoreApplication::translate("TF_EntryGrid5", "&Filtro"),
+        criaItemMenu(PopupMenu1, QStringLiteral("Filtro1"), tr("&Filtro"),
                      QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
     Imprime1 =
-        criaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), QCoreApplication::translate("TF_EntryGrid5", "&Imprime"),
+        criaItemMenu(PopupMenu1, QStringLiteral("Imprime1"), tr("&Imprime"),
                      QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), QCoreApplication::translate("TF_EntryGrid5", "&Sair"),
+    Sair1 = criaItemMenu(PopupMenu1, QStringLiteral("Sair1"), tr("&Sair"),
                          QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
 
     auto refresh = [this](Dataset&) { Ativa_Desativa_Botoes(); };
@@ -213,7 +213,7 @@ void TF_EntryGrid5::B_FiltroClick() {
     if (filtro->OK) copiaCriterios(*filtro->Q_Criterio, *Q_Criterio_Filtro2);
 }
 
-QString TF_EntryGrid5::textoListagem() const { return QCoreApplication::translate("TF_EntryGrid5", "Listagem "); }
+QString TF_EntryGrid5::textoListagem() const { return tr("Listagem "); }
 
 void TF_EntryGrid5::B_PrintClick() {
     QTableView* grade = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;

@@ -12,9 +12,9 @@ namespace pp {
 
 TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("Filter5"));
-    SpeedButton2 = criaBotao(QStringLiteral("SpeedButton2"), QCoreApplication::translate("TFilter5", "&OK"), QString(),
+    SpeedButton2 = criaBotao(QStringLiteral("SpeedButton2"), tr("&OK"), QString(),
                              0, QIcon::fromTheme(QStringLiteral("dialog-ok")));
-    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TFilter5", "&Cancela"),
+    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), tr("&Cancela"),
                              QString(), 1, QIcon::fromTheme(QStringLiteral("dialog-cancel")));
     posicionaBotoesDesenho();
     connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));

@@ -29,7 +29,7 @@ namespace pp {
 
 namespace {
 
-QString trF(const char* text) { return QCoreApplication::translate("TF_FiltroGlobal2", text); }
+QString trF(const char* text) { return QCoreApplication::translate("pp::TF_FiltroGlobal2", text); }
 
 enum Coluna { cConector, cCampo, cOperador, cValor1, cValor2 };
 

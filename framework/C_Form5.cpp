@@ -201,13 +201,13 @@ bool regraEnter(QWidget* form, QKeyEvent* event, bool toolkitGridsKeepEnter) {
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Single_Form5"));
     setSizeGripEnabled(true);
-    B_Sair = criaBotao(QStringLiteral("B_Sair"), QCoreApplication::translate("TF_Single_Form5", "&Sair"),
-                       QCoreApplication::translate("TF_Single_Form5", "Fechar a tela"), 0,
+    B_Sair = criaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
+                       tr("Fechar a tela"), 0,
                        QIcon::fromTheme(QStringLiteral("application-exit")));
     connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = criaItemMenu(PopupMenu3, QStringLiteral("Sair1"), QCoreApplication::translate("TF_Single_Form5", "&Sair"),
+    Sair1 = criaItemMenu(PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"),
                          QKeySequence(Qt::Key_Escape), B_Sair);
     posicionaBotoesDesenho();
     setKeyPreview(true);

@@ -15,7 +15,7 @@
 namespace pp {
 
 namespace {
-QString trL(const char* text) { return QCoreApplication::translate("TCF_Login", text); }
+QString trL(const char* text) { return QCoreApplication::translate("pp::TCF_Login", text); }
 }  // namespace
 
 TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {

@@ -30,7 +30,7 @@ namespace pp {
 
 namespace {
 
-QString trP(const char* text) { return QCoreApplication::translate("TF_PesquisaGlobal5", text); }
+QString trP(const char* text) { return QCoreApplication::translate("pp::TF_PesquisaGlobal5", text); }
 
 bool isRowid(const QString& name) { return name.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0; }
 

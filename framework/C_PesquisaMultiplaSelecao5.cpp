@@ -36,7 +36,7 @@ QString texto(const QVariant& v) {
 TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent) : TF_PesquisaGlobal5(parent) {
     setObjectName(QStringLiteral("F_PesquisaMultiplaSelecao5"));
     B_SelecionaTudo = criaBotao(QStringLiteral("B_SelecionaTudo"),
-                                QCoreApplication::translate("TF_PesquisaMultiplaSelecao5", "Selecionar &Tudo"),
+                                tr("Selecionar &Tudo"),
                                 QString(), 3, QIcon::fromTheme(QStringLiteral("edit-select-all")));
     posicionaBotoesDesenho();
     DBGrid1->setMultiSelect(true);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include "core/field_values.h"
 #include "framework/dataset_model.h"
 
 namespace pp {
@@ -17,19 +18,7 @@ bool colunaNumerica(const QAbstractItemModel* model, int column) {
     for (int row = 0; row < model->rowCount(); ++row) {
         const QVariant v = model->data(model->index(row, column), Qt::EditRole);
         if (v.isNull()) continue;
-        switch (v.metaType().id()) {
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Double:
-            case QMetaType::Float:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-                return true;
-            default:
-                return false;
-        }
+        return fieldvalues::isNumber(v);
     }
     return false;
 }

@@ -46,7 +46,6 @@ namespace pp {
 
 namespace {
 
-QString trO(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
@@ -72,7 +71,7 @@ QLineEdit* edita(QWidget* parent, const char* nome, int largura) {
 
 TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
-    setWindowTitle(trO("Detalhes Programação de Produção"));
+    setWindowTitle(tr("Detalhes Programação de Produção"));
 
     criaDatasets();
     auto* principal = new QVBoxLayout(Panel_Client);
@@ -157,9 +156,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     grade->setContentsMargins(0, 0, 0, 0);
     int linha = 0;
     criaLinhaNumero(grade, linha++);
-    criaLinhaPesquisa(grade, linha++, trO("Linha Produção"), lfLinha, {"DBEdit6", "b_linha", "DBText8"});
+    criaLinhaPesquisa(grade, linha++, tr("Linha Produção"), lfLinha, {"DBEdit6", "b_linha", "DBText8"});
     DBEdit6 = lfLinha->edtCodigo, b_linha = lfLinha->btnPesquisa, DBText8 = lfLinha->lblDescricao;
-    criaLinhaPesquisa(grade, linha++, trO("Família"), lfFamilia, {"DBEdit1", "b_familia", "DBText1"});
+    criaLinhaPesquisa(grade, linha++, tr("Família"), lfFamilia, {"DBEdit1", "b_familia", "DBText1"});
     DBEdit1 = lfFamilia->edtCodigo, b_familia = lfFamilia->btnPesquisa, DBText1 = lfFamilia->lblDescricao;
     criaLinhaDescricao(grade, linha++);
     criaLinhaOperacao(grade, linha++);
@@ -167,7 +166,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
     criaLinhaEncerramento(grade, linha++);
     criaLinhaTurnos(grade, linha++);
     criaLinhaRecepcao(grade, linha++);
-    criaLinhaPesquisa(grade, linha++, trO("Entidade Terceira"), lfEntidadeTerceira,
+    criaLinhaPesquisa(grade, linha++, tr("Entidade Terceira"), lfEntidadeTerceira,
                       {"edtEntidadeTerceira", "btnEntidadeTerceira", "txtEntidadeTerceira"});
     edtEntidadeTerceira = lfEntidadeTerceira->edtCodigo, btnEntidadeTerceira = lfEntidadeTerceira->btnPesquisa,
     txtEntidadeTerceira = lfEntidadeTerceira->lblDescricao;
@@ -202,19 +201,19 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaNumero(QGridLayout* grade, int
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->setCalendarPopup(true);
     AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    grade->addWidget(rotulo(trO("O.P.")), linha, 0);
+    grade->addWidget(rotulo(tr("O.P.")), linha, 0);
     grade->addWidget(DBText4, linha, 1);
-    grade->addWidget(rotulo(trO("Abertura")), linha, 2);
+    grade->addWidget(rotulo(tr("Abertura")), linha, 2);
     grade->addWidget(DBText6, linha, 3);
-    grade->addWidget(rotulo(trO("Programação")), linha, 4);
+    grade->addWidget(rotulo(tr("Programação")), linha, 4);
     grade->addWidget(AdrockDBDateTimeEdit1, linha, 5);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaDescricao(QGridLayout* grade, int linha) {
     DBEdit4 = edita(Panel_Cabecalho, "DBEdit4", 480);
-    lblPrioridade = rotulo(trO("Prioridade"));
+    lblPrioridade = rotulo(tr("Prioridade"));
     DBEdit5 = edita(Panel_Cabecalho, "DBEdit5", 60);
-    grade->addWidget(rotulo(trO("Descrição")), linha, 0);
+    grade->addWidget(rotulo(tr("Descrição")), linha, 0);
     grade->addWidget(DBEdit4, linha, 1, 1, 3);
     grade->addWidget(lblPrioridade, linha, 4);
     grade->addWidget(DBEdit5, linha, 5);
@@ -222,7 +221,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaDescricao(QGridLayout* grade, 
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaOperacao(QGridLayout* grade, int linha) {
     QWidget* p = Panel_Cabecalho;
-    cxDBRadioGroup1 = new QGroupBox(trO("Operação"), p);
+    cxDBRadioGroup1 = new QGroupBox(tr("Operação"), p);
     cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
     new QHBoxLayout(cxDBRadioGroup1);
     operacoes = new QButtonGroup(cxDBRadioGroup1);
@@ -241,7 +240,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaOperacao(QGridLayout* grade, i
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaJustificativa(QGridLayout* grade, int linha) {
-    lblJustificativa = rotulo(trO("Justificativa"));
+    lblJustificativa = rotulo(tr("Justificativa"));
     DBMemo1 = new QPlainTextEdit(Panel_Cabecalho);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setMaximumHeight(56);
@@ -254,11 +253,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaEncerramento(QGridLayout* grad
     dbtEncerramento = rotuloDados(p, "dbtEncerramento");
     dbtFechamento = rotuloDados(p, "dbtFechamento");
     dbtUserFechamento = rotuloDados(p, "dbtUserFechamento");
-    grade->addWidget(rotulo(trO("Encerramento")), linha, 0);
+    grade->addWidget(rotulo(tr("Encerramento")), linha, 0);
     grade->addWidget(dbtEncerramento, linha, 1);
-    grade->addWidget(rotulo(trO("Fechamento")), linha, 2);
+    grade->addWidget(rotulo(tr("Fechamento")), linha, 2);
     grade->addWidget(dbtFechamento, linha, 3);
-    grade->addWidget(rotulo(trO("Usuário")), linha, 4);
+    grade->addWidget(rotulo(tr("Usuário")), linha, 4);
     grade->addWidget(dbtUserFechamento, linha, 5);
 }
 
@@ -268,9 +267,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaTurnos(QGridLayout* grade, int
     pnlTurno->setObjectName(QStringLiteral("pnlTurno"));
     auto* hTurno = new QHBoxLayout(pnlTurno);
     hTurno->setContentsMargins(0, 0, 0, 0);
-    hTurno->addWidget(new QLabel(trO("Turnos"), pnlTurno));
+    hTurno->addWidget(new QLabel(tr("Turnos"), pnlTurno));
     for (int i = 0; i < 4; ++i) {
-        chkTurno[i] = new QCheckBox(trO("Turno %1").arg(i + 1), pnlTurno);
+        chkTurno[i] = new QCheckBox(tr("Turno %1").arg(i + 1), pnlTurno);
         chkTurno[i]->setObjectName(QStringLiteral("chkTurno%1").arg(i + 1));
         chkTurno[i]->setVisible(false);
         hTurno->addWidget(chkTurno[i]);
@@ -281,7 +280,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaTurnos(QGridLayout* grade, int
     auto* hLote = new QHBoxLayout(pnlLoteAbate);
     hLote->setContentsMargins(0, 0, 0, 0);
     DBCheckBoxObrigatorioLoteAbate =
-        new QCheckBox(trO("Obrigatório Lote Abate nas Etiquetas produzidas"), pnlLoteAbate);
+        new QCheckBox(tr("Obrigatório Lote Abate nas Etiquetas produzidas"), pnlLoteAbate);
     DBCheckBoxObrigatorioLoteAbate->setObjectName(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"));
     hLote->addWidget(DBCheckBoxObrigatorioLoteAbate);
     grade->addWidget(pnlTurno, linha, 0, 1, 3);
@@ -296,7 +295,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaLinhaRecepcao(QGridLayout* grade, i
     lfRecepcao = novaPesquisa(pnlRecepcao, {"DBEditRecepcaoProdiuto", "b_pesquisarecepcao", "DBTextRecepcaoProdutos"});
     DBEditRecepcaoProdiuto = lfRecepcao->edtCodigo, b_pesquisarecepcao = lfRecepcao->btnPesquisa,
     DBTextRecepcaoProdutos = lfRecepcao->lblDescricao;
-    hRec->addWidget(new QLabel(trO("Ordem Recebimento"), pnlRecepcao));
+    hRec->addWidget(new QLabel(tr("Ordem Recebimento"), pnlRecepcao));
     hRec->addWidget(lfRecepcao, 1);
     grade->addWidget(pnlRecepcao, linha, 0, 1, 6);
 }
@@ -341,21 +340,21 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMixCorte() {
-    TabMixCorte = novaPagina("TabMixCorte", trO("Mix Corte "));
+    TabMixCorte = novaPagina("TabMixCorte", tr("Mix Corte "));
     novaGradeSomenteLeitura(TabMixCorte, Q_MixCorte);
     registraComando(TabMixCorte, ordem::CmdEdicao);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
-    TabItensProduzir = novaPagina("TabItensProduzir", trO("I&tens a Produzir"));
+    TabItensProduzir = novaPagina("TabItensProduzir", tr("I&tens a Produzir"));
     cxGridItens = novaGrade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
     registraComando(cxGridItens, ordem::CmdEdicao);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
-    TabMateriaPrima = novaPagina("TabMateriaPrima", trO("&Matéria-Prima"));
+    TabMateriaPrima = novaPagina("TabMateriaPrima", tr("&Matéria-Prima"));
     cxGridMateriaPrima = novaGrade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
-    gbMateriaPrimaManual = new QGroupBox(trO("Matéria-Prima Manual"), TabMateriaPrima);
+    gbMateriaPrimaManual = new QGroupBox(tr("Matéria-Prima Manual"), TabMateriaPrima);
     gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
     gbMateriaPrimaManual->setLayout(new QVBoxLayout);
     novaGradeSomenteLeitura(gbMateriaPrimaManual, Q_MateriaPrimaManual);
@@ -363,54 +362,54 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaEscalaAbate() {
-    TabEscalaAbate = novaPagina("TabEscalaAbate", trO("Esc&ala Abate"));
+    TabEscalaAbate = novaPagina("TabEscalaAbate", tr("Esc&ala Abate"));
     novaGradeSomenteLeitura(TabEscalaAbate, Q_EscalaAbate);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbasInsumos() {
-    tbInsumos = novaPagina("tbInsumos", trO("&Outros Insumos"));
+    tbInsumos = novaPagina("tbInsumos", tr("&Outros Insumos"));
     pnlEncerramentoInsumos = new QWidget(tbInsumos);
     pnlEncerramentoInsumos->setObjectName(QStringLiteral("pnlEncerramentoInsumos"));
     tbInsumos->layout()->addWidget(pnlEncerramentoInsumos);
     cxGridInsumos = novaGrade(tbInsumos, Q_Insumos, cxGridInsumosDBTableView1);
     registraComando(cxGridInsumos, ordem::CmdEdicao);
-    tbOutrosInsumosConjunto = novaPagina("tbOutrosInsumosConjunto", trO("Outros Insumos (Prod. Conjunta)"));
+    tbOutrosInsumosConjunto = novaPagina("tbOutrosInsumosConjunto", tr("Outros Insumos (Prod. Conjunta)"));
     pnlEncerramentoInsumosConjunta = new QWidget(tbOutrosInsumosConjunto);
     pnlEncerramentoInsumosConjunta->setObjectName(QStringLiteral("pnlEncerramentoInsumosConjunta"));
     tbOutrosInsumosConjunto->layout()->addWidget(pnlEncerramentoInsumosConjunta);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
-    tbFechamento = novaPagina("tbFechamento", trO("Fe&chamento"));
-    b_EncerrarFechamento = new QPushButton(trO("&Encerrar Produção"), tbFechamento);
+    tbFechamento = novaPagina("tbFechamento", tr("Fe&chamento"));
+    b_EncerrarFechamento = new QPushButton(tr("&Encerrar Produção"), tbFechamento);
     b_EncerrarFechamento->setObjectName(QStringLiteral("b_EncerrarFechamento"));
     tbFechamento->layout()->addWidget(b_EncerrarFechamento);
     cxGridFechamento = novaGrade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaBeneficiamento() {
-    tb_BeneficiamentoEx = novaPagina("tb_BeneficiamentoEx", trO("Beneficiamento Externo"));
+    tb_BeneficiamentoEx = novaPagina("tb_BeneficiamentoEx", tr("Beneficiamento Externo"));
     novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Remessa);
     novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Retorno);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaSobras() {
-    TabSobra = novaPagina("TabSobra", trO("Sobras"));
+    TabSobra = novaPagina("TabSobra", tr("Sobras"));
     novaGradeSomenteLeitura(TabSobra, Q_MateriaPrima);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {
     QStyle* st = style();
     Divisor = criaSeparador(QStringLiteral("Divisor"), 4);
-    B_Pausar = criaBotao(QStringLiteral("B_Pausar"), trO("&Pausar"), trO("Pausar a produção"), 6,
+    B_Pausar = criaBotao(QStringLiteral("B_Pausar"), tr("&Pausar"), tr("Pausar a produção"), 6,
                          st->standardIcon(QStyle::SP_MediaPause));
     B_Pausar->setVisible(false);
-    B_Fechar = criaBotao(QStringLiteral("B_Fechar"), trO("&Fechar"), trO("Fechar a ordem de produção"), 7,
+    B_Fechar = criaBotao(QStringLiteral("B_Fechar"), tr("&Fechar"), tr("Fechar a ordem de produção"), 7,
                          st->standardIcon(QStyle::SP_DialogApplyButton));
-    b_encerrarOpTendal = criaBotao(QStringLiteral("b_encerrarOpTendal"), trO("Encerrar Produção"),
-                                   trO("Encerrar a produção"), 8, st->standardIcon(QStyle::SP_MediaStop));
-    B_LiberarProgramacao = criaBotao(QStringLiteral("B_LiberarProgramacao"), trO("&Liberar OP"),
-                                     trO("Liberar a OP para a Produção"), 9, st->standardIcon(QStyle::SP_ArrowForward));
+    b_encerrarOpTendal = criaBotao(QStringLiteral("b_encerrarOpTendal"), tr("Encerrar Produção"),
+                                   tr("Encerrar a produção"), 8, st->standardIcon(QStyle::SP_MediaStop));
+    B_LiberarProgramacao = criaBotao(QStringLiteral("B_LiberarProgramacao"), tr("&Liberar OP"),
+                                     tr("Liberar a OP para a Produção"), 9, st->standardIcon(QStyle::SP_ArrowForward));
     organizaToolbar();
 }
 
@@ -815,8 +814,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaCorSituacao() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::aplicaLiberacao() {
     const bool liberado = inteiro(MainTable->value(QStringLiteral("LIBERADO"))) != 0;
-    B_LiberarProgramacao->setText(liberado ? trO("&Desfazer Liberação") : trO("&Liberar OP"));
-    B_LiberarProgramacao->setToolTip(liberado ? trO("Voltar OP para Digitação") : trO("Liberar a OP para a Produção"));
+    B_LiberarProgramacao->setText(liberado ? tr("&Desfazer Liberação") : tr("&Liberar OP"));
+    B_LiberarProgramacao->setToolTip(liberado ? tr("Voltar OP para Digitação") : tr("Liberar a OP para a Produção"));
 }
 
 // ---------------------------------------------------------------- header exits
@@ -829,10 +828,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit() {
     db::Connection& con = MainTable->connection();
     const db::Result r = con.exec(S(ordem_form_sql::LinhaDoUsuario), {{QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
     if (r.rowCount() == 0 || inteiro(r.value(0, QStringLiteral("ativa"))) != 1) {
-        const QString msg = r.rowCount() > 0 ? trO("Linha desativada!") : trO("Linha não Cadastrada no  Sistema!");
+        const QString msg = r.rowCount() > 0 ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!");
         MainTable->setValue(QStringLiteral("ID_LINHA_PRODUCAO"), QVariant());
         MainTable->setValue(QStringLiteral("DESCRICAO_LINHA"), QVariant());
-        abortaCampo(msg, trO("Atenção"), MsgIcon::Warning, DBEdit6);
+        abortaCampo(msg, tr("Atenção"), MsgIcon::Warning, DBEdit6);
     }
     for (const char* c :
          {"descricao_linha", "tipo_processo", "codigo_empresa_linha", "PESAGEM", "CODIGO_ALMOXARIFADO_INSUMO",
@@ -866,14 +865,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
     if (r.rowCount() == 0) {
         for (const char* c : {"descricao_familia", "peso_medio", "rendimento_total", "ID_FAMILIA", "codigo_familia"})
             MainTable->setValue(QString::fromLatin1(c), QVariant());
-        abortaCampo(trO("Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao "
+        abortaCampo(tr("Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao "
                         "tipo de processo da linha de produção!"),
                     QString(), MsgIcon::Warning, DBEdit1);
     }
     if (inteiro(r.value(0, QStringLiteral("ativo"))) == 0) {
         MainTable->setValue(QStringLiteral("codigo_familia"), QVariant());
         MainTable->setValue(QStringLiteral("descricao_familia"), QVariant());
-        abortaCampo(trO("Atenção! Família Rendimento Inativa no sistema!"), QString(), MsgIcon::Warning, DBEdit1);
+        abortaCampo(tr("Atenção! Família Rendimento Inativa no sistema!"), QString(), MsgIcon::Warning, DBEdit1);
     }
     setaValor(QStringLiteral("descricao_familia"), r.value(0, QStringLiteral("descricao")));
     setaValor(QStringLiteral("peso_medio"), r.value(0, QStringLiteral("peso_medio")));
@@ -902,9 +901,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
          {QStringLiteral("ID_RECEPCAO_PRODUTO"), id}});
     if (r.rowCount() == 0) {
         MainTable->setValue(QStringLiteral("NOME_FORNECEDOR"), QVariant());
-        abortaCampo(trO("Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de "
+        abortaCampo(tr("Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de "
                         "Produção!"),
-                    trO("Atenção"), MsgIcon::Warning, DBEditRecepcaoProdiuto);
+                    tr("Atenção"), MsgIcon::Warning, DBEditRecepcaoProdiuto);
     }
     setaValor(QStringLiteral("NOME_FORNECEDOR"), r.value(0, 0));
 }
@@ -916,7 +915,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::edtEntidadeTerceiraExit() {
     const QVariant nome = BuscaValor(QStringLiteral("NORDA_VEN.ENTIDADE"), QStringLiteral("NOME"),
                                      QStringLiteral("CODIGO_ENTIDADE"), codigo);
     if (nome.isNull())
-        abortaCampo(trO("Entidade não cadastrada como Fornecedor ou Cliente!"), QString(), MsgIcon::Warning,
+        abortaCampo(tr("Entidade não cadastrada como Fornecedor ou Cliente!"), QString(), MsgIcon::Warning,
                     edtEntidadeTerceira);
     setaValor(QStringLiteral("NOME_FANTASIA"), nome);
 }
@@ -955,8 +954,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
         S(ordem_form_sql::ItensDaOrdem),
         {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}})));
     if (itens > 0 && !MainTable->field(QStringLiteral("CODIGO_FAMILIA")).isNull())
-        abortaCampo(trO("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"),
-                    trO(".:: Advertência ::."), MsgIcon::Warning);
+        abortaCampo(tr("Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla"),
+                    tr(".:: Advertência ::."), MsgIcon::Warning);
     const QString tipo = texto(QStringLiteral("TIPO_PROCESSO"));
     // The condition is one of two literals of the code, never the user's text.
     QString condicao;

@@ -45,7 +45,7 @@ namespace pp {
 
 namespace {
 
-QString trL(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducao", text); }
+QString trL(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducao", text); }
 
 QString textoLiberar(bool liberado) { return liberado ? trL("&Desfazer Liberação") : trL("&Liberar OP"); }
 
@@ -67,7 +67,7 @@ QVariant valorNa(const Dataset& ds, int row, int indice) { return indice < 0 ? Q
 
 TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
-    setWindowTitle(trL("Programação de Produção"));
+    setWindowTitle(tr("Programação de Produção"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1180, 760);
 
@@ -108,7 +108,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     auto* principal = new QVBoxLayout(Panel_Client);
     principal->setContentsMargins(6, 6, 6, 6);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(trL("Linha Produção"), Panel_Client));
+    topo->addWidget(new QLabel(tr("Linha Produção"), Panel_Client));
     DBLookupComboBox1 = new QComboBox(Panel_Client);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setMinimumWidth(320);
@@ -167,23 +167,23 @@ TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
 
 void TF_ProgramacaoOrdemProducao::criaToolbar() {
     QStyle* st = style();
-    b_copiar = criaBotao(QStringLiteral("b_copiar"), trL("C&opiar"), trL("Copiar uma O.P."), 81,
+    b_copiar = criaBotao(QStringLiteral("b_copiar"), tr("C&opiar"), tr("Copiar uma O.P."), 81,
                          st->standardIcon(QStyle::SP_FileDialogNewFolder));
-    btnOPMae = criaBotao(QStringLiteral("btnOPMae"), trL("N&ova OP Mãe"), trL("Liberar a OP para a Produção"), 82,
+    btnOPMae = criaBotao(QStringLiteral("btnOPMae"), tr("N&ova OP Mãe"), tr("Liberar a OP para a Produção"), 82,
                          st->standardIcon(QStyle::SP_DirIcon));
-    B_Encerrar = criaBotao(QStringLiteral("B_Encerrar"), trL("Encerrar"), trL("Encerrar/Reativar Produção"), 83,
+    B_Encerrar = criaBotao(QStringLiteral("B_Encerrar"), tr("Encerrar"), tr("Encerrar/Reativar Produção"), 83,
                            st->standardIcon(QStyle::SP_MediaStop));
-    B_Insumos = criaBotao(QStringLiteral("B_Insumos"), trL("Insumos"), trL("Finalizar o Consumo de Insumos"), 84,
+    B_Insumos = criaBotao(QStringLiteral("B_Insumos"), tr("Insumos"), tr("Finalizar o Consumo de Insumos"), 84,
                           st->standardIcon(QStyle::SP_DriveHDIcon));
-    b_fechar = criaBotao(QStringLiteral("b_fechar"), trL("&Fechar"), trL("Fechar Ordem de Produção"), 85,
+    b_fechar = criaBotao(QStringLiteral("b_fechar"), tr("&Fechar"), tr("Fechar Ordem de Produção"), 85,
                          st->standardIcon(QStyle::SP_DialogApplyButton));
-    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), trL("&Gerar Consumo"), QString(), 86,
+    SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), tr("&Gerar Consumo"), QString(), 86,
                              st->standardIcon(QStyle::SP_ArrowRight));
     SpeedButton1->hide();
-    btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), trL("&Liberar OP"), trL("Liberar a OP para a Produção"),
+    btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), tr("&Liberar OP"), tr("Liberar a OP para a Produção"),
                              87, st->standardIcon(QStyle::SP_DialogYesButton));
     // The popup's "&Localiza" runs the reload only while the button is enabled.
-    Localiza1 = PopupMenu1->addAction(trL("&Localiza"));
+    Localiza1 = PopupMenu1->addAction(tr("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
     connect(Localiza1, &QAction::triggered, this, [this] {
         if (B_Localiza->isEnabled()) B_Localiza->click();
@@ -198,13 +198,13 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     TabGenerica = new QWidget;
     TabGenerica->setObjectName(QStringLiteral("TabGenerica"));
     auto* lg = new QVBoxLayout(TabGenerica);
-    auto* situacoes = new QGroupBox(trL("Situação"), TabGenerica);
+    auto* situacoes = new QGroupBox(tr("Situação"), TabGenerica);
     auto* ls = new QHBoxLayout(situacoes);
-    rbAtiva = new QRadioButton(trL("Ativa"), situacoes);
+    rbAtiva = new QRadioButton(tr("Ativa"), situacoes);
     rbAtiva->setObjectName(QStringLiteral("rbAtiva"));
-    rbConcluida = new QRadioButton(trL("Concluída"), situacoes);
+    rbConcluida = new QRadioButton(tr("Concluída"), situacoes);
     rbConcluida->setObjectName(QStringLiteral("rbConcluida"));
-    rbPausa = new QRadioButton(trL("Pausa"), situacoes);
+    rbPausa = new QRadioButton(tr("Pausa"), situacoes);
     rbPausa->setObjectName(QStringLiteral("rbPausa"));
     rbAtiva->setChecked(true);
     ls->addWidget(rbAtiva);
@@ -214,14 +214,14 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     lg->addWidget(situacoes);
     cxGrid1DBTableView1 = new DatasetModel(MainTable, this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->addColumn(QStringLiteral("ID_TABELA_PCP"), trL("O.P."), 70);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), trL("Data Abertura"), 150);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO"), trL("Descrição"), 300);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_FAMILIA"), trL("Família"), 180);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("QUANTIDADE"), trL("Quantidade"), 90);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("PRIORIDADE"), trL("Prioridade"), 70);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_ORIGEM"), trL("Origem"), 100);
-    cxGrid1DBTableView1->addColumn(QStringLiteral("DT_ENC_EXIBICAO"), trL("Data Fechamento"), 100);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("ID_TABELA_PCP"), tr("O.P."), 70);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DATA_ABERTURA"), tr("Data Abertura"), 150);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO"), tr("Descrição"), 300);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_FAMILIA"), tr("Família"), 180);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("QUANTIDADE"), tr("Quantidade"), 90);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("PRIORIDADE"), tr("Prioridade"), 70);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DESCRICAO_ORIGEM"), tr("Origem"), 100);
+    cxGrid1DBTableView1->addColumn(QStringLiteral("DT_ENC_EXIBICAO"), tr("Data Fechamento"), 100);
     cxGrid1DBTableView1->setReadOnly(true);
     cxGrid1DBTableView1->setRowStyle([this](const CellContext& c, CellStyle& s) {
         s.foreground = corSituacaoGenerica(MainTable->valueAt(c.row, QStringLiteral("SITUACAO")).toString());
@@ -229,14 +229,14 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     cxGrid1 = new DataGridView(TabGenerica);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     lg->addWidget(cxGrid1, 1);
-    PageControl1->addTab(TabGenerica, trL("Genéricas"));
+    PageControl1->addTab(TabGenerica, tr("Genéricas"));
 
     // Programmed orders: the week planner.
     TabProgramada = new QWidget;
     TabProgramada->setObjectName(QStringLiteral("TabProgramada"));
     auto* lp = new QVBoxLayout(TabProgramada);
     auto* lpTopo = new QHBoxLayout;
-    lpTopo->addWidget(new QLabel(trL("Data Base"), TabProgramada));
+    lpTopo->addWidget(new QLabel(tr("Data Base"), TabProgramada));
     cxDatePeriodo = new QDateEdit(TabProgramada);
     cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
     cxDatePeriodo->setCalendarPopup(true);
@@ -256,14 +256,14 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
                         valorNa(ds, row, indices_.usuarioFechamento), valorNa(ds, row, indices_.situacao)));
     });
     lp->addWidget(DBPlanner2, 1);
-    PageControl1->addTab(TabProgramada, trL("Programadas"));
+    PageControl1->addTab(TabProgramada, tr("Programadas"));
 
     // Industrialised orders: the banded grid.
     TabIndustrializados = new QWidget;
     TabIndustrializados->setObjectName(QStringLiteral("TabIndustrializados"));
     auto* li = new QVBoxLayout(TabIndustrializados);
     auto* liTopo = new QHBoxLayout;
-    liTopo->addWidget(new QLabel(trL("Período"), TabIndustrializados));
+    liTopo->addWidget(new QLabel(tr("Período"), TabIndustrializados));
     edtDataInicio = new QDateEdit(TabIndustrializados);
     edtDataInicio->setObjectName(QStringLiteral("edtDataInicio"));
     edtDataFinal = new QDateEdit(TabIndustrializados);
@@ -278,9 +278,9 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     auto* m = new DatasetModel(MainTable, this);
     m->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
     cxGrid2DBBandedTableView1 = m;
-    BandaAtivacao = m->addBand(trL("Ativação"));
-    BandaTurno = m->addBand(trL("Turno"));
-    BandaControleProducao = m->addBand(trL("Controle Produção"));
+    BandaAtivacao = m->addBand(tr("Ativação"));
+    BandaTurno = m->addBand(tr("Turno"));
+    BandaControleProducao = m->addBand(tr("Controle Produção"));
     auto coluna = [m](const char* campo, const QString& titulo, int largura, int banda, bool marca = false,
                       bool visivel = true) {
         GridColumn c;
@@ -296,22 +296,22 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
         m->addColumn(c);
     };
     coluna("SELECIONADO", QString(), 24, BandaAtivacao, true);
-    coluna("ID_TABELA_PCP_MAE", trL("OP Mãe"), 70, BandaAtivacao, false, false);
-    coluna("ID_TABELA_PCP", trL("O. P."), 70, BandaAtivacao);
-    coluna("DATA_PROGRAMACAO", trL("Programação"), 90, BandaAtivacao);
-    coluna("DESCRICAO", trL("Descrição"), 260, BandaAtivacao);
-    coluna("PROCESSO", trL("Processo"), 160, BandaAtivacao, false, false);
-    coluna("ATIVA_ENTRADA", trL("Ent"), 40, BandaAtivacao, true);
-    coluna("ATIVA_SAIDA", trL("Saí"), 40, BandaAtivacao, true);
-    coluna("SITUACAO_TABELA_PCP", trL("Situação"), 100, BandaAtivacao);
-    coluna("TURNO1", trL("1o."), 34, BandaTurno, true);
-    coluna("TURNO2", trL("2o."), 34, BandaTurno, true);
-    coluna("TURNO3", trL("3o."), 34, BandaTurno, true);
-    coluna("TURNO4", trL("4o."), 34, BandaTurno, true);
-    coluna("DESC_POSSUI_INSUMOS", trL("Insumos"), 60, BandaControleProducao);
-    coluna("SITUACAO_ENCERRADO", trL("Encerrada"), 70, BandaControleProducao, true);
-    coluna("SITUACAO_INSUMOS", trL("Insumos"), 60, BandaControleProducao, true);
-    coluna("SITUACAO_FECHAMENTO", trL("Fechada"), 60, BandaControleProducao, true);
+    coluna("ID_TABELA_PCP_MAE", tr("OP Mãe"), 70, BandaAtivacao, false, false);
+    coluna("ID_TABELA_PCP", tr("O. P."), 70, BandaAtivacao);
+    coluna("DATA_PROGRAMACAO", tr("Programação"), 90, BandaAtivacao);
+    coluna("DESCRICAO", tr("Descrição"), 260, BandaAtivacao);
+    coluna("PROCESSO", tr("Processo"), 160, BandaAtivacao, false, false);
+    coluna("ATIVA_ENTRADA", tr("Ent"), 40, BandaAtivacao, true);
+    coluna("ATIVA_SAIDA", tr("Saí"), 40, BandaAtivacao, true);
+    coluna("SITUACAO_TABELA_PCP", tr("Situação"), 100, BandaAtivacao);
+    coluna("TURNO1", tr("1o."), 34, BandaTurno, true);
+    coluna("TURNO2", tr("2o."), 34, BandaTurno, true);
+    coluna("TURNO3", tr("3o."), 34, BandaTurno, true);
+    coluna("TURNO4", tr("4o."), 34, BandaTurno, true);
+    coluna("DESC_POSSUI_INSUMOS", tr("Insumos"), 60, BandaControleProducao);
+    coluna("SITUACAO_ENCERRADO", tr("Encerrada"), 70, BandaControleProducao, true);
+    coluna("SITUACAO_INSUMOS", tr("Insumos"), 60, BandaControleProducao, true);
+    coluna("SITUACAO_FECHAMENTO", tr("Fechada"), 60, BandaControleProducao, true);
     coluna("LIBERADO", QString(), 40, -1, false, false);
     coluna("TABELA_MAE", QString(), 40, -1, false, false);
     // Mother rows orange, orders not released grey, the current row white on
@@ -330,13 +330,13 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     cxGrid2 = new DataGridView(TabIndustrializados);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     li->addWidget(cxGrid2, 1);
-    PageControl1->addTab(TabIndustrializados, trL("Industrializados"));
+    PageControl1->addTab(TabIndustrializados, tr("Industrializados"));
 
     // Production for customer orders: its content comes with the release of
     // customer orders.
     TabProducaoEncomenda = new QWidget;
     TabProducaoEncomenda->setObjectName(QStringLiteral("TabProducaoEncomenda"));
-    PageControl1->addTab(TabProducaoEncomenda, trL("Produção por encomenda"));
+    PageControl1->addTab(TabProducaoEncomenda, tr("Produção por encomenda"));
 }
 
 // ---------------------------------------------------------------- helpers
@@ -680,7 +680,7 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick() {
     if (MainTable->isEmpty()) return;
     if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() > 0) {
         const QString numero = MainTable->field(QStringLiteral("ID_TABELA_PCP")).asString();
-        if (Messages::question(trL("Deseja excluir a OP Mãe ") + numero + u'?', MsgButtons::YesNo) != MsgResult::Yes)
+        if (Messages::question(tr("Deseja excluir a OP Mãe ") + numero + u'?', MsgButtons::YesNo) != MsgResult::Yes)
             return;
         Q_TabelaMae->close();
         Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), MainTable->value(QStringLiteral("ID_TABELA_PCP")));

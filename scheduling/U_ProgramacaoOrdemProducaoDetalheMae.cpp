@@ -12,7 +12,7 @@
 namespace pp {
 
 namespace {
-QString trM(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalheMae", text); }
+QString trM(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalheMae", text); }
 }  // namespace
 
 TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWidget* parent) : TF_DetailGrid5(parent) {

@@ -19,7 +19,7 @@ namespace {
 
 QString nomeDia(const QDate& d) {
     static const char* const nomes[] = {"Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom"};
-    return QCoreApplication::translate("TWeekPlanner", nomes[d.dayOfWeek() - 1]);
+    return QCoreApplication::translate("pp::TWeekPlanner", nomes[d.dayOfWeek() - 1]);
 }
 
 QDate diaDoValor(const QVariant& v) {

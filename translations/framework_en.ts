@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>pp::TF_DetailGrid5</name>
     <message>
         <source>Usuário sem permissão para incluir registros nesta tela.</source>
         <translation>User not allowed to insert records on this screen.</translation>
@@ -57,7 +57,7 @@
     </message>
 </context>
 <context>
-    <name>TF_EntryGrid5</name>
+    <name>pp::TF_EntryGrid5</name>
     <message>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>pp::TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>

@@ -7,7 +7,7 @@
 namespace pp::ordem {
 
 namespace {
-QString trR(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
+QString trR(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", text); }
 }  // namespace
 
 bool abaMateriaPrimaVisivel(const QString& tipoProcessoLinha, int versaoControleEstoque, bool pesagem) {

@@ -127,7 +127,7 @@ TEST(FormTexts, CataloguesTranslateTheFormTexts) {
         QCoreApplication::installTranslator(&t);
         EXPECT_EQ(TF_DetailGrid5::IDS_0(), c.ids0);
         EXPECT_EQ(TF_DetailGrid5::IDS_1(), c.ids1);
-        EXPECT_EQ(QCoreApplication::translate("TF_EntryGrid5", "Listagem "), c.listagem);
+        EXPECT_EQ(QCoreApplication::translate("pp::TF_EntryGrid5", "Listagem "), c.listagem);
         QCoreApplication::removeTranslator(&t);
     }
     EXPECT_EQ(TF_DetailGrid5::IDS_1(), "Dados alterados. Deseja gravar o registro?");
