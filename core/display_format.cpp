@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace pp {
@@ -72,6 +74,19 @@ QChar thousandSeparator() { return g_language == 3 ? u',' : u'.'; }
 
 QString formatNumber(double value, const QString& format) {
     if (std::isnan(value) || std::isinf(value)) return QString::number(value);
+    if (format.contains(u';')) {
+        // "positive;negative[;zero]": the negative section writes its own sign
+        const QStringList sections = format.split(u';');
+        const QString first = formatNumber(value, sections[0]);
+        const bool zero = !std::any_of(first.begin(), first.end(), [](QChar c) { return c.isDigit() && c != u'0'; });
+        if (zero && sections.size() > 2 && !sections[2].isEmpty()) {
+            // a section without digit places is a text of its own
+            const bool digitos = sections[2].contains(u'0') || sections[2].contains(u'#');
+            return digitos ? formatNumber(0, sections[2]) : sections[2];
+        }
+        if (value < 0 && !zero && !sections[1].isEmpty()) return formatNumber(-value, sections[1]);
+        return first;
+    }
     if (format.isEmpty()) {
         QString s = shortest(value);
         s.replace(u'.', decimalSeparator());

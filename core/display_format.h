@@ -24,6 +24,9 @@ QChar thousandSeparator();
 // decimals ('0' always shown, '#' only when not zero); '0' before the point
 // is the minimum of integer digits. Text outside these is kept as a prefix
 // or suffix ("0.00%"). An empty format gives the shortest exact text.
+// Sections "positive;negative;zero" as the ERP writes them ("#,0;-#,0"):
+// a negative number takes the second section with its own sign text, a
+// number that shows as zero the third when there is one.
 QString formatNumber(double value, const QString& format);
 
 // A date/time in a display format with the letters of the ERP: DD, MM,

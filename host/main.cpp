@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "host/host_session.h"
+#include "host/order_sheet.h"
 #include "host/plugin_loader.h"
 
 namespace {
@@ -47,7 +48,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("render the module's window to a PNG and exit"),
                                               QStringLiteral("file"));
-    parser.addOptions({settingsOption, pluginOption, openOption, modalOption, languageOption, screenshotOption});
+    const QCommandLineOption orderSheetOption(
+        QStringLiteral("order-sheet"), QStringLiteral("write the sheet of a production order (with --pdf) and exit"),
+        QStringLiteral("n"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("PDF file of --order-sheet"),
+                                       QStringLiteral("file"));
+    parser.addOptions({settingsOption, pluginOption, openOption, modalOption, languageOption, screenshotOption,
+                       orderSheetOption, pdfOption});
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -70,6 +77,9 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("DBSync failed: ") + QString::fromUtf8(e.what()));
     }
     if (!session.commit()) return fail(session.error());
+
+    if (parser.isSet(orderSheetOption))
+        return writeOrderSheet(plugin, parser.value(orderSheetOption), parser.value(pdfOption));
 
     const bool modal = parser.isSet(modalOption);
     if (parser.isSet(screenshotOption)) {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "data/codigos.h"
+#include "framework/U_Preview.h"
 #include "framework/rotinas_widgets.h"
 #include "session/U_NORDA.h"
 #include "data/sequencias.h"
@@ -35,6 +36,7 @@
 #include "platform/transaction.h"
 #include "scheduling/U_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "scheduling/rules/aparencia_cartao.h"
+#include "scheduling/rules/ficha_ordem_report.h"
 #include "order/rules/cabecalho_ordem_rules.h"
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "scheduling/rules/lista_ordens_sql.h"
@@ -123,6 +125,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     // the list.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
     F_ProgramacaoOrdemProducaoDetalheMae = new TF_ProgramacaoOrdemProducaoDetalheMae(this);
+    ppReport1 = std::make_unique<FichaOrdemProducao>();
 
     // ---- events (the base's after-open/post/delete handlers run first)
     MainTable->afterOpen += [this](Dataset&) { MainTableAfterOpen(); };
@@ -435,6 +438,49 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
 // ---------------------------------------------------------------- reload
 
 void TF_ProgramacaoOrdemProducao::B_LocalizaClick() { recarrega(false); }
+
+namespace {
+// Closes the sheet's queries when the scope ends, also after a failure.
+struct FechaFicha {
+    FichaOrdemProducao& ficha;
+    ~FechaFicha() {
+        try {
+            ficha.fecha();
+        } catch (...) {
+        }
+    }
+};
+}  // namespace
+
+void TF_ProgramacaoOrdemProducao::B_PrintClick() {
+    TF_EntryGrid5::B_PrintClick();  // this list sets no listing grid: nothing is listed
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    ppReport1->fecha();
+    FechaFicha fecha{*ppReport1};
+    ppReport1->abre(MainTable->value(QStringLiteral("ID_TABELA_PCP")));
+    TF_Preview preview(this);
+    preview.Execute(*ppReport1);
+}
+
+QString TF_ProgramacaoOrdemProducao::salvaFichaOrdemPdf(qlonglong idTabelaPcp, const QString& arquivo) {
+    try {
+        ppReport1->fecha();
+        FechaFicha fecha{*ppReport1};
+        ppReport1->abre(idTabelaPcp);
+        // only the orders of the user's lines, as the list offers them
+        const bool daLinhaDoUsuario =
+            ppReport1->ordemEncontrada() && Q_Empresa->active() &&
+            Q_Empresa->findRow(QStringLiteral("ID_LINHA_PRODUCAO"),
+                               {ppReport1->Q_Relatorio->valueAt(0, QStringLiteral("ID_LINHA_PRODUCAO"))}) >= 0;
+        if (!daLinhaDoUsuario) return tr("Ordem de produção %1 não encontrada.").arg(idTabelaPcp);
+        QString motivo;
+        if (!ppReport1->savePdf(arquivo, &motivo))
+            return tr("Não foi possível gravar o arquivo \"%1\".").arg(arquivo) + u' ' + motivo;
+        return QString();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
 
 void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
     TF_EntryGrid5::B_LocalizaClick();

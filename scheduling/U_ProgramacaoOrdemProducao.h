@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "framework/C_EntryGrid5.h"
 #include "order/rules/botao_fechar_rules.h"
@@ -23,6 +24,7 @@ class QTabWidget;
 namespace pp {
 
 class DataGridView;
+class FichaOrdemProducao;
 class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoDetalheMae;
 class TWeekPlanner;
@@ -42,6 +44,9 @@ public:
 
     TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe;
     TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae;
+    // The printed order sheet with its queries Q_Relatorio, Q_Desossa and
+    // Q_ItemProducao, open only while the sheet is being shown.
+    std::unique_ptr<FichaOrdemProducao> ppReport1;
 
     // ---- controls ------------------------------------------------------------
     QComboBox* DBLookupComboBox1;  // "Linha Produção"
@@ -92,6 +97,11 @@ public:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void B_LocalizaClick() override;
+    // The current order's sheet in the preview.
+    void B_PrintClick() override;
+    // Writes the sheet of an order of the user's lines to a PDF file (for
+    // hosts without a printer); returns why it could not, empty on success.
+    Q_INVOKABLE QString salvaFichaOrdemPdf(qlonglong idTabelaPcp, const QString& arquivo);
     void DBLookupComboBox1Change(int index);
     void PageControl1Change();
 
