@@ -60,6 +60,7 @@ TF_Preview::TF_Preview(QWidget* parent) : TF_Global_Form5(parent) {
     B_SalvarPdf =
         criaBotao(QStringLiteral("B_SalvarPdf"), tr("Salvar &PDF"), tr("Gravar o relatório em um arquivo PDF"), 30,
                   QIcon::fromTheme(QStringLiteral("document-save")));
+    B_SalvarPdf->setFixedWidth(90);
     criaSeparador(QStringLiteral("Separator1"), 40);
     SpeedButton3 = criaBotaoPagina(QStringLiteral("SpeedButton3"), tr("Primeira página"), 50,
                                    style()->standardIcon(QStyle::SP_MediaSkipBackward));
