@@ -267,12 +267,16 @@ QString sqlPesquisaAlmoxarifados(int empresaLinha) {
 }
 
 QString sqlPesquisaObjetosCusto(db::Connection& con, const QVariant& contaContabil) {
-    if (vazio(contaContabil)) return QString::fromUtf8(S::PesquisaObjetosUsuario);
-    // The account's cost objects count (Q_ContaContabil) decides inside the
-    // statement; the code comes from the row, never from typed text.
+    if (vazio(contaContabil))
+        return QString::fromUtf8(S::PesquisaObjetosUsuario).arg(QString::fromUtf8("Código"));
+    // Q_ContaContabil: an account with several cost objects offers only its
+    // own. The code comes from the row, never from typed text.
     const long long conta = contaContabil.toLongLong();
-    con.exec(QString::fromUtf8(S::ContaContabil), {{QStringLiteral("CODIGO_CONTA_CONTABIL"), conta}});
-    return QString::fromUtf8(S::PesquisaObjetosConta).arg(conta);
+    const db::Result r =
+        con.exec(QString::fromUtf8(S::ContaContabil), {{QStringLiteral("CODIGO_CONTA_CONTABIL"), conta}});
+    const long long objetos = r.rowCount() > 0 ? r.value(0, QStringLiteral("qtde_objetos_custo")).toLongLong() : 0;
+    if (objetos > 1) return QString::fromUtf8(S::PesquisaObjetosConta).arg(conta);
+    return QString::fromUtf8(S::PesquisaObjetosUsuario).arg(QStringLiteral("Objeto de Custo"));
 }
 
 // ---- finalising and reopening -------------------------------------------------------------

@@ -174,24 +174,24 @@ const char* const PesquisaAlmoxarifados =
     "  from norda_mat.v_almoxarifado\n"
     " where codigo_empresa = %1";
 
+// The user's active cost objects; %1: the title of the code column.
 const char* const PesquisaObjetosUsuario =
-    "select o.descricao \"Descrição\", o.codigo_objeto_custo \"Código\"\n"
+    "select o.descricao \"Descrição\", o.codigo_objeto_custo \"%1\"\n"
     "  from norda_ger.objeto_custo o\n"
     "  join norda_ger.objeto_custo_funcionario f on f.codigo_objeto_custo = o.codigo_objeto_custo\n"
     "  join norda_rh.funcionario fu on fu.id_funcionario = f.id_funcionario\n"
     " where fu.username = trim(session_user) and o.ativo = 1";
 
+// The same, linked to the account %1.
 const char* const PesquisaObjetosConta =
     "select o.descricao \"Descrição\", o.codigo_objeto_custo \"Objeto de Custo\"\n"
     "  from norda_ger.objeto_custo o\n"
     "  join norda_ger.objeto_custo_funcionario f on f.codigo_objeto_custo = o.codigo_objeto_custo\n"
     "  join norda_rh.funcionario fu on fu.id_funcionario = f.id_funcionario\n"
     " where fu.username = trim(session_user) and o.ativo = 1\n"
-    "   and ((select count(*) from norda_fis.conta_contabil_objeto_custo x\n"
-    "          where x.codigo_conta_contabil = %1) <= 1\n"
-    "        or exists (select 1 from norda_fis.conta_contabil_objeto_custo x\n"
-    "                    where x.codigo_conta_contabil = %1\n"
-    "                      and x.codigo_objeto_custo = o.codigo_objeto_custo))";
+    "   and exists (select 1 from norda_fis.conta_contabil_objeto_custo x\n"
+    "                where x.codigo_conta_contabil = %1\n"
+    "                  and x.codigo_objeto_custo = o.codigo_objeto_custo)";
 
 const char* const ContaContabil =
     "select c.codigo_empenho, em.descricao descricao_empenho, coalesce(c.possui_centro_custo, 0) possui_centro_custo,\n"

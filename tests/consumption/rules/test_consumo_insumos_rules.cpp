@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
 
 #include "consumption/rules/consumo_fixture.h"
 #include "consumption/rules/consumo_insumos_rules.h"
@@ -169,6 +170,22 @@ TEST_F(ConsumoRules, TypedWarehouseAndCostObject) {
     }
     EXPECT_TRUE(validaObjetoCusto(con(), "777").valor.isNull()) << "an unknown cost object is cleared";
     EXPECT_EQ(validaObjetoCusto(con(), "502").valor.toLongLong(), 502);
+
+    // the searches: the line's company's stores; the user's active cost
+    // objects, only the account's when it has several
+    auto codigos = [&](const QString& sql, int coluna) {
+        QList<long long> l;
+        const db::Result r = con().exec(sql);
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, coluna).toLongLong();
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    EXPECT_EQ(codigos(sqlPesquisaAlmoxarifados(2), 0), (QList<long long>{201, 202, 203}));
+    EXPECT_EQ(codigos(sqlPesquisaObjetosCusto(con(), QVariant()), 1),
+              (QList<long long>{501, 502, 503, 504, 505, 601, 602}));
+    EXPECT_EQ(codigos(sqlPesquisaObjetosCusto(con(), 3102), 1), (QList<long long>{501, 502, 503, 504, 505}));
+    EXPECT_EQ(codigos(sqlPesquisaObjetosCusto(con(), 4102), 1),
+              (QList<long long>{501, 502, 503, 504, 505, 601, 602}));
 }
 
 TEST_F(ConsumoRules, FinaliseRefusalsWriteNothing) {
