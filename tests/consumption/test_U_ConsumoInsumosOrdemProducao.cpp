@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -310,6 +311,69 @@ TEST_F(ConsumoForms, OrderFormConsumoInsumosRereadsTheHeader) {
     });
     lista.B_AlteraClick();
     EXPECT_FALSE(finalizacaoOrdem(ordem).isNull());
+}
+
+TEST_F(ConsumoForms, DemoOrdersTypedUntilCompleteThenFinalised) {
+    // 4901: the traced salt shows its lots' sum; the box is still to be typed
+    Detalhe d(nullptr);
+    d.vIdTabelaPCP = 4901;
+    ASSERT_TRUE(d.FormShow());
+    auto* m = d.grdInsumosDBTableView1;
+    EXPECT_EQ(m->rowCount(), 2 + 6 + 2 + 1) << "two products: headers, inputs, footers, total";
+    EXPECT_EQ(mostrado(d, 490111, "CONSUMO_REAL").toString(), "7,75000");
+    d.b_finalizarClick();
+    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(
+                                "ATENÇÃO: O Consumo Real do Material Caixa de Papelão 20kg deve ser maior que zero!")});
+    EXPECT_EQ(d.b_finalizar->text(), "&Fechar");
+
+    // Enter goes from the real consumption to the next cell
+    d.show();
+    const QModelIndex real = m->index(linha(d, 490112), coluna(d, "CONSUMO_REAL"));
+    d.grdInsumos->setCurrentIndex(real);
+    EXPECT_EQ(d.Q_Insumos->value("ID_ITEM_TABELA_PCP_INSUMO").toLongLong(), 490112);
+    QTest::keyClick(d.grdInsumos, Qt::Key_Return);
+    EXPECT_EQ(d.grdInsumos->currentIndex().column(), coluna(d, "CODIGO_ALMOXARIFADO"));
+    d.hide();
+
+    ASSERT_TRUE(m->setData(real, "19"));
+    d.Q_Insumos->post();
+    msgs.clear();
+    d.b_finalizarClick();
+    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(
+                                "ATENÇÃO: É necessário informar o Almoxarifado do Material Caixa de Papelão 20kg")});
+    ASSERT_TRUE(m->setData(m->index(linha(d, 490112), coluna(d, "CODIGO_ALMOXARIFADO")), "102"));
+    msgs.clear();
+    d.b_finalizarClick();
+    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8("ATENÇÃO: A Conta Contábil informada necessita de Objeto "
+                                                         "de Custo para o Material Caixa de Papelão 20kg.")});
+    ASSERT_TRUE(m->setData(m->index(linha(d, 490112), coluna(d, "CODIGO_OBJETO_CUSTO")), "501"));
+    msgs.clear();
+    d.b_finalizarClick();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
+    EXPECT_EQ(d.b_finalizar->text(), "&Reabrir");
+    EXPECT_DOUBLE_EQ(valor("SELECT consumo_real FROM norda_pcp.item_tabela_pcp_insumo"
+                           " WHERE id_item_tabela_pcp_insumo = 490111")
+                         .toDouble(),
+                     7.75);
+    d.b_finalizarClick();
+    EXPECT_EQ(d.b_finalizar->text(), "&Fechar");
+    EXPECT_TRUE(finalizacaoOrdem(4901).isNull());
+
+    // 4902: its seasoning's substitute was used
+    Detalhe s(nullptr);
+    s.vIdTabelaPCP = 4902;
+    ASSERT_TRUE(s.FormShow());
+    s.b_finalizarClick();
+    EXPECT_FALSE(finalizacaoOrdem(4902).isNull());
+
+    // 4903: an account hidden from finance
+    Detalhe c(nullptr);
+    c.vIdTabelaPCP = 4903;
+    ASSERT_TRUE(c.FormShow());
+    msgs.clear();
+    c.b_finalizarClick();
+    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8("ATENÇÃO: Conta contábil cadastrada na Linha de Produção "
+                                                         "não visível no módulo financeiro. Por favor, verifique !")});
 }
 
 }  // namespace
