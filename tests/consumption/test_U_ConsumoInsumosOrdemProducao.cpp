@@ -19,6 +19,7 @@
 #include "consumption/U_ConsumoInsumosOrdemProducaoDetalhe.h"
 #include "consumption/rules/consumo_fixture.h"
 #include "core/dataset.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/dataset_model.h"
 #include "framework/grouped_grid_view.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
@@ -192,6 +193,42 @@ TEST_F(ConsumoForms, TypedWarehouseIsStoredAtOnceOrRefused) {
     EXPECT_FALSE(m->setData(m->index(linha(d, insumo), coluna(d, "CODIGO_ALMOXARIFADO")), "101"));
     EXPECT_EQ(almoxarifado(insumo).toLongLong(), 103);
     EXPECT_EQ(d.Q_Insumos->value("CODIGO_OBJETO_CUSTO").toLongLong(), 502);
+}
+
+TEST_F(ConsumoForms, SearchButtonsWriteTheChosenValue) {
+    const long long ordem = criaOrdem(kLinhaEmbutidos);
+    const long long insumo = criaInsumo(ordem, 3004, 2, 2, "codigo_almoxarifado = NULL, codigo_objeto_custo = NULL");
+    Detalhe d(nullptr);
+    d.vIdTabelaPCP = ordem;
+    ASSERT_TRUE(d.FormShow());
+    auto escolhe = [&](const char* coluna, long long valor) {
+        msgs.dialogs.push_back([coluna, valor](QDialog* dlg) {
+            auto* p = qobject_cast<TF_PesquisaGlobal5*>(dlg);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            EXPECT_TRUE(p->Query->locate(QString::fromUtf8(coluna), valor)) << coluna << " " << valor;
+            return int(QDialog::Accepted);
+        });
+    };
+    // the line's company's stores only
+    msgs.dialogs.push_back([](QDialog* dlg) {
+        auto* p = qobject_cast<TF_PesquisaGlobal5*>(dlg);
+        EXPECT_LT(p ? p->Query->findRow(QString::fromUtf8("Código"), {202}) : 0, 0);
+        return int(QDialog::Rejected);
+    });
+    d.grdInsumosDBTVColumn6PropertiesButtonClick();
+    EXPECT_TRUE(almoxarifado(insumo).isNull()) << "cancelled: nothing written";
+    escolhe("Código", 103);
+    d.grdInsumosDBTVColumn6PropertiesButtonClick();
+    EXPECT_EQ(almoxarifado(insumo).toLongLong(), 103);
+    escolhe("Objeto de Custo", 503);
+    d.grdInsumosDBTVColumn8PropertiesButtonClick();
+    EXPECT_EQ(valor("SELECT codigo_objeto_custo FROM norda_pcp.item_tabela_pcp_insumo"
+                    " WHERE id_item_tabela_pcp_insumo = :i",
+                    {{"i", insumo}})
+                  .toLongLong(),
+              503);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
 }
 
 TEST_F(ConsumoForms, JointProductionAndRowsOfOneClosure) {
