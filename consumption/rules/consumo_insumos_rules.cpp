@@ -190,6 +190,8 @@ LeituraContexto leContexto(db::Connection& con, long long idTabelaPcp, long long
     c.tipoEncerramento = r.value(0, QStringLiteral("tipo_encerramento")).toString();
     c.finalizado = idEncerramento != 0 ? !r.value(0, QStringLiteral("data_finalizacao_parcial")).isNull()
                                        : !r.value(0, QStringLiteral("data_finalizacao_consumo")).isNull();
+    c.fechado = idEncerramento != 0 ? !r.value(0, QStringLiteral("data_fechamento_parcial")).isNull()
+                                    : !r.value(0, QStringLiteral("data_fechamento")).isNull();
     c.linha = r.value(0, QStringLiteral("linha_producao")).toString();
     c.processo = textoProcesso(r.value(0, QStringLiteral("tipo_processo")).toString());
     c.descricao = r.value(0, QStringLiteral("descricao")).toString();
@@ -329,17 +331,11 @@ Resultado finalizaConsumo(db::Connection& con, long long idTabelaPcp, long long 
 Resultado reabreConsumo(db::Connection& con, long long idTabelaPcp, long long idEncerramento) {
     db::TransactionScope tx(con);
     trava(con, idTabelaPcp, idEncerramento);
-    const db::Result r = con.exec(QString::fromUtf8(S::Contexto),
-                                  {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
-                                   {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), idEncerramento}});
     const LeituraContexto l = leContexto(con, idTabelaPcp, idEncerramento);
     if (!l.contexto) return {false, false, l.recusa};
     const Contexto& c = *l.contexto;
     if (!c.finalizado) return {false, false, alteradoPorOutro()};
-
-    const bool fechado = !r.value(0, QString::fromLatin1(idEncerramento != 0 ? "data_fechamento_parcial" : "data_fechamento"))
-                              .isNull();
-    if (fechado)
+    if (c.fechado)
         return {false,
                 true,
                 {trD("ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de "

@@ -60,6 +60,7 @@ struct Contexto {
     bool producaoConjunta = false;
     QString tipoEncerramento;  // of the closure; empty without one
     bool finalizado = false;   // the entry is finalised (closure's state, else the order's)
+    bool fechado = false;      // shut for costing (the closure, else the order)
     // header texts
     QString linha, processo, descricao, elaboracao;
     QDateTime dataProgramacao, dataEncerramento;
