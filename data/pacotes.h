@@ -25,6 +25,9 @@ inline constexpr char ContaContabilInsumo[] = "pkg_tabela_pcp.conta_contabil_ins
 inline constexpr char FormataCodRastreabilidade[] = "pkg_parametros.formata_cod_rastreabilidade";
 inline constexpr char ConsumoTeorico[] = "pkg_ficha_tecnica.consumo_teorico";
 
+// accounting: number of child accounts (0 = last level)
+inline constexpr char PossuiFilhos[] = "pkg_conta_contabil.possui_filhos";
+
 // sales orders and livestock
 inline constexpr char TotalAlocado[] = "pkg_ordem_venda.total_alocado";
 inline constexpr char ValidaPrePagtoFaturamento[] = "pkg_ordem_venda.valida_pre_pagto_faturamento";

@@ -33,6 +33,8 @@
 #include "core/update_sql.h"
 #include "framework/lookup_field.h"
 #include "order/rules/botao_fechar_rules.h"
+#include "consumption/U_ConsumoInsumosOrdemProducao.h"
+#include "consumption/rules/consumo_insumos_rules.h"
 #include "order/rules/cabecalho_ordem_rules.h"
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "order/rules/ordem_form_rules.h"
@@ -384,6 +386,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
     b_EncerrarFechamento = new QPushButton(tr("&Encerrar Produção"), tbFechamento);
     b_EncerrarFechamento->setObjectName(QStringLiteral("b_EncerrarFechamento"));
     tbFechamento->layout()->addWidget(b_EncerrarFechamento);
+    SpeedButton2 = new QPushButton(tr("Consumo Insumos"), tbFechamento);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    tbFechamento->layout()->addWidget(SpeedButton2);
+    connect(SpeedButton2, &QPushButton::clicked, this, guard([this] { SpeedButton2Click(); }));
     cxGridFechamento = novaGrade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
 }
 
@@ -1051,6 +1057,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::closeEvent(QCloseEvent* event) {
     // A user who may not change records leaves nothing behind.
     if (!NO_Update && !somenteConsulta()) guarded([this] { fechaPendentes(); });
     Panel_Cabecalho->setEnabled(true);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click() {
+    if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
+    const QVariant id = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
+    if (id.isNull() || !AbreConsumoInsumosDaOrdem(id.toLongLong())) return;
+    const QVariant finalizacao = consumo::dataFinalizacaoConsumo(MainTable->connection(), id.toLongLong());
+    if (MainTable->editing() && MainTable->value(QStringLiteral("DATA_FINALIZACAO_CONSUMO")) != finalizacao) {
+        MainTable->setValue(QStringLiteral("DATA_FINALIZACAO_CONSUMO"), finalizacao);
+        GravaCabecalho();
+    }
+    VerificaSituacao();
 }
 
 }  // namespace pp

@@ -139,6 +139,7 @@ public:
     QWidget* pnlEncerramentoInsumos;
     QWidget* pnlEncerramentoInsumosConjunta;
     QPushButton* b_EncerrarFechamento;  // closing tab's end / reactivate
+    QPushButton* SpeedButton2;          // closing tab's "Consumo Insumos"
     DataGridView* cxGridItens;
     DatasetModel* cxGridItensDBTableView1;
     DataGridView* cxGridMateriaPrima;
@@ -166,6 +167,9 @@ public:
     void chkTurnoClick(int turno);  // 1..4
     void DBCheckBoxObrigatorioLoteAbateClick();
     void PageControl1Change();
+    // Input consumption of this order; the header takes the stored
+    // finalisation afterwards.
+    void SpeedButton2Click();
 
     void VerificaSituacao();
     void VerificaReprocesso();

@@ -29,6 +29,7 @@
 #include "core/field.h"
 #include "core/messages.h"
 #include "core/update_sql.h"
+#include "consumption/U_ConsumoInsumosOrdemProducao.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -178,6 +179,7 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
                            st->standardIcon(QStyle::SP_MediaStop));
     B_Insumos = criaBotao(QStringLiteral("B_Insumos"), tr("Insumos"), tr("Finalizar o Consumo de Insumos"), 84,
                           st->standardIcon(QStyle::SP_DriveHDIcon));
+    connect(B_Insumos, &QToolButton::clicked, this, guard([this] { B_InsumosClick(); }));
     b_fechar = criaBotao(QStringLiteral("b_fechar"), tr("&Fechar"), tr("Fechar Ordem de Produção"), 85,
                          st->standardIcon(QStyle::SP_DialogApplyButton));
     SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), tr("&Gerar Consumo"), QString(), 86,
@@ -826,6 +828,26 @@ void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos() {
         if (id >= 1 && id <= 4) m->setColumnVisible(m->columnOf(turnos[id - 1]), true);
     }
     cxGrid2->applyColumns();
+}
+
+// ---------------------------------------------------------------- input consumption
+
+void TF_ProgramacaoOrdemProducao::B_InsumosClick() {
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    if (MainTable->findField(QStringLiteral("SELECIONADO"))) {
+        int marcadas = 0;
+        for (int r = 0; r < MainTable->recordCount(); ++r)
+            if (MainTable->valueAt(r, QStringLiteral("SELECIONADO")).toInt() == 1) ++marcadas;
+        if (marcadas > 1) {
+            Messages::error(trL("Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!"));
+            return;
+        }
+    }
+    const QVariant id = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
+    if (!AbreConsumoInsumosDaOrdem(id.toLongLong())) return;
+    // the stored finalisation shows after the reload
+    B_LocalizaClick();
+    MainTable->locate(QStringLiteral("ID_TABELA_PCP"), id);
 }
 
 }  // namespace pp

@@ -120,6 +120,8 @@ public:
     void AjustaQntdTurnos();
     // Moves the planner card of a row to another day and stores it at once.
     void DBPlanner2ItemMove(int row, const QDate& dia);
+    // Input consumption of the current order (one ticked order at most).
+    void B_InsumosClick();
 
     // The current line's column (Q_Empresa); null without lines.
     QVariant linhaAtual(const QString& campo) const;
