@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
@@ -116,10 +117,13 @@ int main(int argc, char** argv) {
                         {{"l", kLinha}})
                 .toLongLong());
         // The planner's session, as the host hands it over.
-        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-                                       " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(%1);"
-                                       " SELECT pkg_norda.set_tela('7173');")
-                            .arg(empresa));
+        // The role password enables the rights role in the transaction that
+        // checks it, as the host does.
+        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\""));
+        const QString senhaPapel =
+            QSettings(qEnvironmentVariable("PP_SETTINGS"), QSettings::IniFormat).value("database/role_password").toString();
+        db::enableSessionRole(*con, senhaPapel);
+        con->execScript(QStringLiteral("SELECT pkg_norda.set_empresa(%1); SELECT pkg_norda.set_tela('7173');").arg(empresa));
         con->begin();
         const QDate base = QDate::currentDate();
         const long long naJanela = con->scalar(

@@ -14,6 +14,7 @@
 
 #include "bridge/U_ProcessarContabilizacaoInconsistencia.h"
 #include "session/data_module_library.h"
+#include "core/erro_servidor_messages.h"
 #include "core/messages.h"
 #include "platform/database.h"
 #include "platform/db_error.h"
@@ -107,7 +108,26 @@ QString TF_Erro::supportText() const {
 
 void TF_Erro::Copiarinformaestcnicas1Click() { QApplication::clipboard()->setText(supportText()); }
 
-void TF_Erro::Translate(std::exception_ptr error) { Translate(rawErrorText(error)); }
+void TF_Erro::Translate(std::exception_ptr error) {
+    // Integrity, lock, conflict and connection errors of the server get the
+    // user's text here, in the session's language and without a round trip
+    // (the connection may be gone); the raw text stays for support.
+    QString legivel;
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DbError& e) {
+        legivel = ErroServidor::mensagem(e);
+    } catch (...) {
+    }
+    const QString raw = rawErrorText(error);
+    if (!legivel.isEmpty() && !raw.contains(QStringLiteral("CTB_ONLINE"))) {
+        sMensagemTecnica = raw;
+        Memo1->setPlainText(legivel);
+        Messages::exec(this);
+        return;
+    }
+    Translate(raw);
+}
 
 void TF_Erro::Translate(const QString& rawText) {
     if (!rawText.contains(QStringLiteral("CTB_ONLINE"))) {
@@ -138,6 +158,11 @@ void TF_Erro::translateMessage(const QString& rawText) {
 
 void TF_Erro::accountingInconsistencies() {
     db::Connection& connection = db::Database::alias().connection();
+    // A transaction that failed answers nothing until it ends, and nothing
+    // of it can be kept any more: it is rolled back (no scope of the module
+    // holds it at this point) so that the inconsistencies can be recorded,
+    // shown and emptied again.
+    if (connection.transactionFailed() && connection.scopeDepth() == 0) connection.rollback();
     auto clear = [&connection] {
         connection.exec(QStringLiteral("SELECT pkg_inconsistencia_contabil.zera_inconsistencia()"));
         connection.exec(QStringLiteral("DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"));

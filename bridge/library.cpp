@@ -32,6 +32,7 @@ void setLocalClock(std::function<QDateTime()> clock) {
 
 void LibraryLoad() {
     if (libraryLoaded()) return;
+    ReiniciaEstadoRotinas();
     PesquisaGlobal5();  // the one search dialog every form shares
     theErrorForm = new TF_Erro;
     setDataModule_Library(new TDataModule_Library(qApp));
@@ -105,6 +106,7 @@ void LibExit() {
     // forms still open use the data module: they go first
     for (auto& form : openListForms) delete form.data();
     openListForms.clear();
+    ReiniciaEstadoRotinas();
     setApplicationExceptionHandler({});
     LiberaPesquisaGlobal5();
     TF_Erro* errorForm = theErrorForm;

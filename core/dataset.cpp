@@ -1,6 +1,7 @@
 #include "core/dataset.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
@@ -8,6 +9,7 @@
 #include "core/display_format.h"
 #include "core/field_values.h"
 #include "core/update_sql.h"
+#include "platform/connection.h"
 #include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
@@ -45,6 +47,16 @@ struct Dataset::Impl {
     quint32 generation = 0;
     int changeCounter = 0;
     int pending = 0;
+
+    // Changes committed to the cache while an enclosing transaction is still
+    // open: what each row was before, to be put back if it rolls back.
+    struct Undo {
+        int id;
+        UpdateStatus status;
+        std::unique_ptr<Values> base;
+    };
+    std::vector<Undo> undo;
+    bool undoQueued = false;
 
     Values buffer;  // edit buffer of the current row
     std::unique_ptr<Values> bufferCalc;
@@ -880,10 +892,16 @@ void Dataset::applyUpdates() {
         QString sql;
         QList<QPair<QString, int>> params;  // name, slot of the field (-1 none)
         QList<bool> old;
+        bool checked = false;  // carries the optimistic check
+    };
+    const auto isField = [this](const QString& name) {
+        const Field* f = findField(name);
+        return f && f->slot_ >= 0;
     };
     auto prepare = [&](UpdateKind kind) {
         Statement s;
-        s.sql = updateObject_->sql(kind);
+        s.sql = UpdateSql::withConcurrencyCheck(kind, updateObject_->sql(kind), updateObject_->modifySql(), isField,
+                                                &s.checked);
         for (const QString& name : UpdateSql::parameterNames(s.sql)) {
             const bool isOld = name.startsWith(QLatin1String("old_"), Qt::CaseInsensitive);
             const Field* f = findField(isOld ? name.mid(4) : name);
@@ -913,16 +931,55 @@ void Dataset::applyUpdates() {
                 v = d_->params.value(name);
             p.set(name, v);
         }
-        UpdateSql::execute(conn, kind, s.sql, p);
+        try {
+            UpdateSql::execute(conn, kind, s.sql, p, s.checked);
+        } catch (const RegistroAlteradoError&) {
+            reloadAfterConflict();
+            throw;
+        }
     }
+}
+
+// The row changed under us: once the transaction is rolled back (at once
+// when none is open), the dataset drops its pending changes and reads the
+// rows again, back on the same key, so the user sees what is stored now.
+void Dataset::reloadAfterConflict() {
+    QPointer<Dataset> self(this);
+    const quint32 generation = d_->generation;
+    auto reload = [self, generation] {
+        if (!self || !self->active() || self->d_->generation != generation) return;
+        try {
+            self->cancelUpdates();
+            self->refreshKeepingKey();
+        } catch (...) {
+            // the next open reads the rows again
+        }
+    };
+    db::Connection& conn = connection();
+    if (conn.scopeDepth() > 0)
+        conn.afterRollback(reload);
+    else
+        reload();
 }
 
 void Dataset::commitUpdates() {
     if (!active() || d_->pending == 0) return;
+    // Inside an enclosing transaction the changes are saved only when its
+    // outermost commit goes through: they leave the cache now (a second
+    // apply in the same transaction must not send them again) and come back
+    // as pending if that transaction rolls back.
+    db::Connection* conn = nullptr;
+    try {
+        conn = &connection();
+    } catch (const AppError&) {
+    }
+    const bool deferred = conn && conn->scopeDepth() > 0;
     bool purged = false;
     for (int id = 0; id < static_cast<int>(d_->rows.size()); ++id) {
         Row& r = d_->rows[id];
-        if (r.dead || r.fresh) continue;
+        if (r.dead || r.fresh || r.status == UpdateStatus::Unmodified) continue;
+        if (deferred && std::none_of(d_->undo.begin(), d_->undo.end(), [id](const Impl::Undo& u) { return u.id == id; }))
+            d_->undo.push_back({id, r.status, r.base ? std::make_unique<Values>(*r.base) : nullptr});
         switch (r.status) {
             case UpdateStatus::Modified:
             case UpdateStatus::Inserted:
@@ -933,18 +990,82 @@ void Dataset::commitUpdates() {
                 d_->setStatus(r, UpdateStatus::Unmodified);
                 r.dead = true;
                 r.cur.reset();
-                r.base.reset();
+                if (!deferred) r.base.reset();
                 purged = true;
                 break;
             default:
                 break;
         }
     }
-    if (purged)
-        d_->all.erase(std::remove_if(d_->all.begin(), d_->all.end(), [&](int id) { return d_->rows[id].dead; }),
-                      d_->all.end());
+    if (purged && !deferred) purgeDeadRows();
     d_->pending = 0;
     d_->changeCounter = 0;
+    if (!deferred || d_->undoQueued) return;
+
+    d_->undoQueued = true;
+    QPointer<Dataset> self(this);
+    const quint32 generation = d_->generation;
+    auto valid = [self, generation] { return self && self->active() && self->d_->generation == generation; };
+    conn->afterCommit([self, valid] {
+        if (!self) return;
+        self->d_->undoQueued = false;
+        const bool still = valid();
+        self->d_->undo.clear();
+        if (still) self->purgeDeadRows();
+    });
+    conn->afterRollback([self, valid] {
+        if (!self) return;
+        self->d_->undoQueued = false;
+        if (!valid()) {
+            self->d_->undo.clear();
+            return;
+        }
+        self->restoreUncommitted();
+    });
+}
+
+void Dataset::purgeDeadRows() {
+    for (Row& r : d_->rows)
+        if (r.dead) r.base.reset();
+    d_->all.erase(std::remove_if(d_->all.begin(), d_->all.end(), [&](int id) { return d_->rows[id].dead; }),
+                  d_->all.end());
+}
+
+// The enclosing transaction rolled back: the changes committed to the cache
+// in it are pending again, with the old values they had.
+void Dataset::restoreUncommitted() {
+    std::vector<Impl::Undo> undo;
+    undo.swap(d_->undo);
+    if (undo.empty()) return;
+    const Bookmark mark = bookmark();
+    if (notify()) emit aboutToReset();
+    for (Impl::Undo& u : undo) {
+        Row& r = d_->rows[u.id];
+        if (r.dead) {  // deleted: comes back as a pending delete
+            r.dead = false;
+            if (std::find(d_->all.begin(), d_->all.end(), u.id) == d_->all.end()) d_->all.push_back(u.id);
+            r.base = std::move(u.base);
+            d_->setStatus(r, UpdateStatus::Deleted);
+            continue;
+        }
+        if (r.status == UpdateStatus::Unmodified) {
+            if (!r.cur) r.cur = std::move(r.base);  // the values sent are the pending change again
+            r.base = std::move(u.base);
+            d_->setStatus(r, u.status);
+        } else {
+            r.base = std::move(u.base);
+            if (u.status == UpdateStatus::Inserted && r.status == UpdateStatus::Modified)
+                d_->setStatus(r, UpdateStatus::Inserted);
+        }
+        r.calc.reset();
+    }
+    d_->rebuildVisible();
+    const int row = rowOf(mark);
+    current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(current_, 0, recordCount() - 1);
+    if (notify()) {
+        emit resetDone();
+        emit currentRowChanged(current_);
+    }
 }
 
 void Dataset::cancelUpdates() {

@@ -217,7 +217,16 @@ public:
     // cache, the rows and the state are left as they were.
     void applyUpdates();
     // After the caller committed: the applied changes become the rows' old
-    // values and leave the cache (a second apply writes nothing).
+    // values and leave the cache (a second apply writes nothing). Called
+    // while an enclosing TransactionScope is still open (a save nested in a
+    // larger operation), the changes are saved only if that scope's
+    // outermost commit goes through: if it rolls back, they are pending
+    // again with their old values, to be applied once more.
+    //
+    // A modify or delete that finds its row changed or removed by another
+    // user (RegistroAlteradoError, see UpdateSql) makes applyUpdates throw;
+    // when the transaction is rolled back (at once outside one) the dataset
+    // drops its pending changes and reads the rows again on the same key.
     void commitUpdates();
     // Reverts every pending change: edits get their old values back,
     // inserted rows go, deleted rows come back. Cancels a pending edit first.
@@ -305,6 +314,9 @@ private:
     bool rowMatches(int row, const QList<int>& fields, const QVariantList& values, int options) const;
     QList<int> keyFieldIndexes(const QString& keyFields) const;
     void emitReset();
+    void reloadAfterConflict();
+    void purgeDeadRows();
+    void restoreUncommitted();
     bool notify() const { return disabledCount_ == 0; }
 };
 

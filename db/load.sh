@@ -22,14 +22,23 @@ if [ "${1:-}" != "--force" ] && [ -f "$marker" ] && [ "$(cat "$marker")" = "$has
   echo "database up to date ($DEMO)"; exit 0
 fi
 
+# Passwords reach psql on its standard input as \set lines, never on a
+# command line (which every user of the machine can read).
+psql_var() {
+  local v=${2//\\/\\\\}
+  v=${v//\'/\'\'}
+  printf "\\set %s '%s'\n" "$1" "$v"
+}
+
 start=$(date +%s.%N)
-"${PSQL[@]}" -d postgres \
-  -v pw_planejador="$(ini passwords PLANEJADOR)" \
-  -v pw_supervisor="$(ini passwords SUPERVISOR)" \
-  -v pw_operador="$(ini passwords OPERADOR)" \
-  -v pw_consulta="$(ini passwords CONSULTA)" \
-  -v pw_norda="$(ini passwords NORDA)" \
-  -f "$ROOT/db/roles.sql"
+{
+  psql_var pw_planejador "$(ini passwords PLANEJADOR)"
+  psql_var pw_supervisor "$(ini passwords SUPERVISOR)"
+  psql_var pw_operador "$(ini passwords OPERADOR)"
+  psql_var pw_consulta "$(ini passwords CONSULTA)"
+  psql_var pw_norda "$(ini passwords NORDA)"
+  echo "\\ir $ROOT/db/roles.sql"
+} | "${PSQL[@]}" -d postgres -f -
 
 for db in "$DEMO" "$TEMPLATE"; do
   "${PSQL[@]}" -d postgres -c "UPDATE pg_database SET datistemplate = false WHERE datname = '$db'" \
@@ -38,8 +47,10 @@ done
 "${PSQL[@]}" -d postgres -c "CREATE DATABASE \"$TEMPLATE\" OWNER \"NORDA\""
 
 # Schema and demo files run in name order, as the owner of the schemas.
-# The role password's hash goes in through a psql variable, not a file.
+# The role password's hash goes in through a psql variable set on the
+# standard input, not through a file or the command line.
 {
+  psql_var pw_role "$(ini database role_password)"
   echo 'SET ROLE "NORDA";'
   echo "SET client_min_messages = warning;"
   for f in "$ROOT"/db/schema/*.sql; do echo "\\ir $f"; done
@@ -49,7 +60,7 @@ done
   for f in "$ROOT"/db/demo/*.sql; do [ -e "$f" ] && echo "\\ir $f"; done
   echo 'RESET ROLE;'
   echo 'ANALYZE;'
-} | "${PSQL[@]}" -d "$TEMPLATE" -v pw_role="$(ini database role_password)" -v demo_dir="$ROOT/db/demo" -f -
+} | "${PSQL[@]}" -d "$TEMPLATE" -v demo_dir="$ROOT/db/demo" -f -
 
 "${PSQL[@]}" -d postgres -c "UPDATE pg_database SET datistemplate = true WHERE datname = '$TEMPLATE'" \
    -c "CREATE DATABASE \"$DEMO\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\""

@@ -1,10 +1,15 @@
 SET client_min_messages = warning;
 -- Cluster-wide roles of the stand-in host database (idempotent).
 --   "NORDA"      owner of every schema (the ERP's schema owner)
---   norda_user   holds the rights; a session enables it with SET ROLE
---   ERP users    login roles with upper-case names; members of norda_user
---                without inheriting, so nothing is reachable before the
---                session enables the role.
+--   norda_user   holds the rights; a session enables it with SET ROLE after
+--                norda.habilita_papel checked the role password
+--   ERP users    login roles with upper-case names, NOINHERIT and with no
+--                standing membership in norda_user: habilita_papel grants
+--                it inside the caller's transaction and it is revoked again
+--                when that transaction ends, so a plain login can never
+--                SET ROLE norda_user by itself.
+--   "NORDA" holds norda_user WITH ADMIN OPTION: its SECURITY DEFINER
+--                routines grant and revoke that membership.
 DO $$
 DECLARE r text;
 BEGIN
@@ -18,8 +23,14 @@ BEGIN
     IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = r) THEN
       EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT', r);
     END IF;
-    EXECUTE format('GRANT norda_user TO %I', r);
+    -- clusters created before the password gate gave a standing membership
+    IF EXISTS (SELECT FROM pg_auth_members m
+                 JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = 'norda_user'
+                 JOIN pg_roles u ON u.oid = m.member AND u.rolname = r) THEN
+      EXECUTE format('REVOKE norda_user FROM %I', r);
+    END IF;
   END LOOP;
+  GRANT norda_user TO "NORDA" WITH ADMIN OPTION;
 END $$;
 
 ALTER ROLE "NORDA" PASSWORD :'pw_norda';

@@ -13,13 +13,18 @@ struct HostSettings {
     int company = 1;
     int language = 1;
     QString screen = QStringLiteral("7173");
-    static HostSettings read(const QString& iniPath);
+    // Reads the [database] section; false with one line naming the cause
+    // in `error` when the file is missing or unreadable, a key is missing or
+    // empty, or the company or language is not a number.
+    static bool read(const QString& iniPath, HostSettings& settings, QString& error);
 };
 
 class HostSession {
 public:
     ~HostSession();
-    // Connects as the ERP user: role enabled, session settings, company and screen.
+    // Connects as the ERP user: role enabled, session settings, company and
+    // screen. On failure error() is one line naming the cause (server not
+    // reachable, login refused, role password refused, company refused).
     bool open(const HostSettings& settings);
     const QString& error() const { return error_; }
     pg_conn* handle() const { return conn_; }

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -59,8 +62,38 @@ int main(int argc, char** argv) {
 
     const QString settingsPath = parser.value(settingsOption);
     if (settingsPath.isEmpty()) return fail(QStringLiteral("--settings FILE is required"));
-    HostSettings settings = HostSettings::read(settingsPath);
-    if (parser.isSet(languageOption)) settings.language = parser.value(languageOption).toInt();
+    HostSettings settings;
+    QString problem;
+    if (!HostSettings::read(settingsPath, settings, problem)) return fail(problem);
+    if (parser.isSet(languageOption)) {
+        bool ok = false;
+        settings.language = parser.value(languageOption).toInt(&ok);
+        if (!ok) return fail(QStringLiteral("--language must be a number (1, 2 or 3)"));
+    }
+    // Without anybody to answer it (a screenshot, or no display), a message
+    // box of the module would wait for ever: it is answered "Cancel", its
+    // text printed, and the host ends with an error.
+    QString stoppedOn;
+    const bool unattended = parser.isSet(screenshotOption) ||
+                            QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                            QGuiApplication::platformName() == QLatin1String("minimal");
+    QTimer watchdog;
+    if (unattended) {
+        QObject::connect(&watchdog, &QTimer::timeout, [&stoppedOn] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            QStringList texts;
+            for (auto* label : dialog->findChildren<QLabel*>())
+                if (!label->text().trimmed().isEmpty()) texts << label->text().trimmed();
+            for (auto* memo : dialog->findChildren<QPlainTextEdit*>()) texts << memo->toPlainText().trimmed();
+            const QString text = texts.join(QLatin1String(" ")).simplified();
+            std::fprintf(stderr, "erp-host: the module showed a message nobody can answer: %s\n",
+                         text.toLocal8Bit().constData());
+            if (stoppedOn.isEmpty()) stoppedOn = text.isEmpty() ? QStringLiteral("(no text)") : text;
+            dialog->reject();
+        });
+        watchdog.start(100);
+    }
     // the plug-in reads its installation settings from the same file
     qputenv("PP_SETTINGS", settingsPath.toLocal8Bit());
 
@@ -88,12 +121,14 @@ int main(int argc, char** argv) {
         QWidget* window = moduleWindow();
         if (!window) {
             plugin.unload();
+            if (!stoppedOn.isEmpty()) return fail(QStringLiteral("the module stopped on a message: ") + stoppedOn);
             return fail(QStringLiteral("the module opened no window"));
         }
         window->resize(1280, 800);
         QApplication::processEvents();
         const bool saved = window->grab().save(parser.value(screenshotOption), "PNG");
         plugin.unload();
+        if (!stoppedOn.isEmpty()) return fail(QStringLiteral("the module stopped on a message: ") + stoppedOn);
         return saved ? 0 : fail(QStringLiteral("cannot write ") + parser.value(screenshotOption));
     }
 

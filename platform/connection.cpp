@@ -148,6 +148,9 @@ std::shared_ptr<Connection> Connection::open(const ConnectionParams& p) {
     add("password", password);
     add("connect_timeout", timeout);
     add("application_name", app);
+    const std::string options =
+        p.lockTimeoutSeconds > 0 ? "-c lock_timeout=" + std::to_string(p.lockTimeoutSeconds) + "s" : std::string();
+    add("options", options);
     keys.push_back(nullptr);
     values.push_back(nullptr);
     pg_conn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
@@ -206,15 +209,55 @@ bool Connection::inTransaction() const {
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 
+bool Connection::transactionFailed() const { return PQtransactionStatus(handle_) == PQTRANS_INERROR; }
+
 void Connection::begin() const { exec(QStringLiteral("BEGIN")); }
 void Connection::commit() const { exec(QStringLiteral("COMMIT")); }
 void Connection::rollback() const { exec(QStringLiteral("ROLLBACK")); }
 
 void enableSessionRole(const Connection& connection, const QString& rolePassword) {
-    connection.exec(QStringLiteral("SELECT norda.habilita_papel(:senha)"),
-                    {{QStringLiteral("senha"), rolePassword.isEmpty() ? QVariant(QString()) : QVariant(rolePassword)}});
-    connection.exec(QStringLiteral("SET ROLE norda_user"));
+    const bool own = !connection.inTransaction();
+    if (own) connection.begin();
+    try {
+        connection.exec(
+            QStringLiteral("SELECT norda.habilita_papel(:senha)"),
+            {{QStringLiteral("senha"), rolePassword.isEmpty() ? QVariant(QString()) : QVariant(rolePassword)}});
+        connection.exec(QStringLiteral("SET ROLE norda_user"));
+        if (own) connection.commit();
+    } catch (...) {
+        if (own && connection.inTransaction()) {
+            try {
+                connection.rollback();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
     connection.exec(QStringLiteral("SELECT norda.set_nls_parameters()"));
+}
+
+void Connection::afterCommit(std::function<void()> action) {
+    if (scopeDepth_ > 0)
+        afterCommit_.push_back(std::move(action));
+    else
+        action();
+}
+
+void Connection::afterRollback(std::function<void()> action) {
+    if (scopeDepth_ > 0) afterRollback_.push_back(std::move(action));
+}
+
+void Connection::transactionEnded(bool committed) {
+    std::vector<std::function<void()>> run;
+    run.swap(committed ? afterCommit_ : afterRollback_);
+    (committed ? afterRollback_ : afterCommit_).clear();
+    for (auto& action : run) {
+        try {
+            action();
+        } catch (...) {
+            // an action reports its own failures; the transaction has ended
+        }
+    }
 }
 
 }  // namespace pp::db

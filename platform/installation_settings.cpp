@@ -17,6 +17,7 @@ InstallationSettings InstallationSettings::readFile(const QString& path) {
     if (path.isEmpty()) return s;
     QSettings ini(path, QSettings::IniFormat);
     s.rolePassword = ini.value(QStringLiteral("database/role_password")).toString();
+    s.lockTimeoutSeconds = qMax(1, ini.value(QStringLiteral("database/lock_timeout"), 10).toInt());
     s.webhookConnectTimeoutSeconds = qMax(1, ini.value(QStringLiteral("webhooks/connect_timeout"), 10).toInt());
     s.webhookTimeoutSeconds = qMax(1, ini.value(QStringLiteral("webhooks/timeout"), 30).toInt());
     s.webhookCaFile = ini.value(QStringLiteral("webhooks/ca_file")).toString();

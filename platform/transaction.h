@@ -3,7 +3,14 @@
 // transaction when none is open and commits it; scopes opened inside it join
 // that transaction, so an inner step never commits half of an operation.
 // A scope left without commit() (an exception) rolls back at the outermost
-// level.
+// level. Work that must wait for the real end of the transaction (a
+// dataset's cache becomes "saved" only once the outermost commit went
+// through) is queued with Connection::afterCommit/afterRollback and runs
+// when the outermost scope ends.
+//
+// A transaction the scope begins waits at most the installation's
+// lock_timeout for a row another session holds; the statement then fails
+// with SQLSTATE 55P03 instead of freezing the screen.
 #include "platform/connection.h"
 
 namespace pp::db {

@@ -106,6 +106,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     UPD_TabelaMae->setModifySql(QString::fromUtf8(lista_ordens_sql::TabelaMaeModify));
     UPD_TabelaMae->setDeleteSql(QString::fromUtf8(lista_ordens_sql::TabelaMaeDelete));
     Q_TabelaMae->setUpdateObject(UPD_TabelaMae);
+    UPD_MoveCartao = new UpdateSql(this);
+    UPD_MoveCartao->setObjectName(QStringLiteral("UPD_MoveCartao"));
+    UPD_MoveCartao->setModifySql(QString::fromUtf8(lista_ordens_sql::MoveCartaoModify));
 
     // ---- layout
     auto* principal = new QVBoxLayout(Panel_Client);
@@ -765,6 +768,14 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) 
     if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() != 0) return;
     std::exception_ptr falha;
     {
+        // the move writes the programming date only
+        UpdateSql* doCabecalho = MainTable->updateObject();
+        struct Restaura {
+            Dataset* ds;
+            UpdateSql* upd;
+            ~Restaura() { ds->setUpdateObject(upd); }
+        } restaura{MainTable, doCabecalho};
+        MainTable->setUpdateObject(UPD_MoveCartao);
         db::TransactionScope scope(MainTable->connection());
         try {
             MainTable->edit();

@@ -41,6 +41,7 @@ public:
     Dataset* Q_Funcionario;  // whether the user may end orders
     Dataset* Q_TabelaMae;    // the mother order being edited or deleted
     UpdateSql* UPD_TabelaMae;
+    UpdateSql* UPD_MoveCartao;  // a card moved on the planner: its programming date only
 
     TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe;
     TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae;

@@ -1,5 +1,6 @@
 #include "session/U_NORDA.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -19,6 +20,7 @@ namespace {
 db::Connection& session() { return db::Database::alias().connection(); }
 
 bool listFormCreated = false;
+bool auditFailureTold = false;
 
 const char* const kResourceNames[] = {
     "riGRUPO",      "riFAMILIA",           "riPRODUTO",         "riRECEBIMENTOANIMAIS", "riACERTOPECUARISTA",
@@ -201,16 +203,34 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& f
     // The entry is written on the second session and committed there, so
     // that it neither commits the caller's pending work nor is lost with it.
     TDataModule_Library* module = DataModule_Library();
-    db::Connection* autonomous = module ? module->autonomousConnection() : nullptr;
-    if (!autonomous) return;
-    try {
-        autonomous->exec(
-            QStringLiteral("INSERT INTO NORDA.LOG_NORDA (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
-                           "VALUES (session_user, localtimestamp(0), :form, :action, :log)"),
-            {{QStringLiteral("form"), form}, {QStringLiteral("action"), acao}, {QStringLiteral("log"), log}});
-    } catch (...) {
-        // a failed audit entry never stops the operation it records
+    if (!module) return;
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+        if (db::Connection* autonomous = module->autonomousConnection()) {
+            try {
+                autonomous->exec(
+                    QStringLiteral("INSERT INTO NORDA.LOG_NORDA (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+                                   "VALUES (session_user, localtimestamp(0), :form, :action, :log)"),
+                    {{QStringLiteral("form"), form}, {QStringLiteral("action"), acao}, {QStringLiteral("log"), log}});
+                return;
+            } catch (const std::exception&) {
+            }
+        }
+        // a second session that died (or never opened) is opened again once
+        module->closeAutonomousConnection();
     }
+    // A failed audit entry never stops the operation it records; the user
+    // hears of it once.
+    if (!auditFailureTold) {
+        auditFailureTold = true;
+        Messages::warning(QCoreApplication::translate(
+            "pp::TDataModule_Library",
+            "Não foi possível gravar o log de auditoria. A operação foi concluída sem o registro de auditoria."));
+    }
+}
+
+void ReiniciaEstadoRotinas() {
+    listFormCreated = false;
+    auditFailureTold = false;
 }
 
 bool RegistroAlterado(const Dataset& dataset) { return dataset.recordModified(); }

@@ -63,9 +63,13 @@ std::unique_ptr<QList<ParametroRegistro>> BuscaRegistro(const QString& tabelas, 
 double ProximoSequencial(const QString& sequencia);
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
+// Writes on the second session; a dead second session is opened again once
+// and the entry retried; when it still fails the user is told once per load.
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& form);
 // A record list form was created since load: the audit log writes only then.
 void MarcaFormularioListaCriado();
+// Library load and LibExit: no list form exists, no audit failure was told.
+void ReiniciaEstadoRotinas();
 class Dataset;
 // The record of an open dataset has unsaved changes (see Dataset::recordModified).
 bool RegistroAlterado(const Dataset& dataset);

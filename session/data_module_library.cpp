@@ -90,6 +90,8 @@ db::Connection* TDataModule_Library::autonomousConnection() {
         p.password = database1_->param(QStringLiteral("PASSWORD"));
         p.rolePassword = InstallationSettings::get().rolePassword;
         p.connectTimeoutSeconds = 5;
+        // never waits for ever on a row the session's own open transaction holds
+        p.lockTimeoutSeconds = InstallationSettings::get().lockTimeoutSeconds;
         if (p.server.isEmpty() || p.user.isEmpty()) throw AppError(QStringLiteral("sem parâmetros"));
         autonomous_ = db::Connection::open(p);
         autonomous_->exec(QStringLiteral("SELECT pkg_norda.set_empresa(:empresa)"),

@@ -120,11 +120,20 @@ TConexao::TConexao(db::Database& sessao) : sessao_(sessao) {
     // server instead of leaving a session without rights.
     const QString& senhaPapel = InstallationSettings::get().rolePassword;
     params.rolePassword = senhaPapel.isNull() ? QStringLiteral("") : senhaPapel;
-    conexao_ = db::Connection::open(params);
+    // never waits for ever on a row the session's own open transaction holds
+    params.lockTimeoutSeconds = InstallationSettings::get().lockTimeoutSeconds;
 
+    // The documents are written for the session's company: without one (or
+    // with a text that is no number) the connection refuses, rather than
+    // write them as another company's.
     bool numero = false;
-    int empresa = sessao.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toInt(&numero);
-    if (!numero) empresa = 1;
+    const QString textoEmpresa = sessao.param(QStringLiteral("DEFAULT COMPANY")).trimmed();
+    const int empresa = textoEmpresa.toInt(&numero);
+    if (!numero)
+        throw AppError(QStringLiteral("Empresa padrão da sessão não informada ou inválida (\"%1\"): a conexão de "
+                                      "integração não foi aberta.")
+                           .arg(textoEmpresa));
+    conexao_ = db::Connection::open(params);
     conexao_->exec(QStringLiteral("SELECT pkg_norda.set_empresa(:empresa)"), {{QStringLiteral("empresa"), empresa}});
 }
 
@@ -243,7 +252,15 @@ void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, cons
     if (recurso.rowCount() == 0) return;
     const QVariant idRecurso = recurso.value(0, 0);
 
-    const QVariant novoId = static_cast<long long>(ProximoSequencial(kSequenciaLog));
+    // drawn on the integration connection: nothing of the log touches the
+    // session's transaction
+    QVariant novoId;
+    try {
+        novoId = conexao_->scalar(QStringLiteral("SELECT nextval(CAST(:seq AS regclass))"),
+                                  {{QStringLiteral("seq"), kSequenciaLog}});
+    } catch (const db::DbError&) {
+        throw AppError(QStringLiteral("Sequence ") + kSequenciaLog + QStringLiteral(" não existe!"));
+    }
 
     // The writes below go together, so that an earlier attempt never points
     // to a row that was not written. They commit here, on the integration

@@ -2,10 +2,34 @@
 -- log, scratch "IN" lists, companies and their permissions, user rights per
 -- screen, export layouts, integration console and accounting inconsistencies.
 
--- Rows private to one database session: the base table carries the backend
--- pid, the view shows and takes only the rows of the calling session.
+-- Rows private to one database session. Backend pids are reused within
+-- minutes, so a row carries its backend pid and a key drawn at random for
+-- the session the first time it writes such a row (kept in the session's
+-- own setting norda.sessao, which no other session can read). The views
+-- show and take only the rows of the calling session; rows of sessions that
+-- ended are purged by norda.limpa_sessoes_encerradas (run when a session
+-- enables the role). A setting set in a transaction that rolls back goes
+-- back with the rows written in it, so key and rows always agree.
+CREATE FUNCTION norda.sessao_atual() RETURNS text
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v text := nullif(current_setting('norda.sessao', true), '');
+BEGIN
+  IF v IS NULL THEN
+    v := gen_random_uuid()::text;
+    PERFORM set_config('norda.sessao', v, false);
+  END IF;
+  RETURN v;
+END $$;
+GRANT EXECUTE ON FUNCTION norda.sessao_atual() TO PUBLIC;
+
+-- The hand-over rows of the host. A row whose name carries PASSWORD is a
+-- secret: it is kept in the session's memory (setting norda.segredos) and
+-- never written to a table, so no heap page or WAL record holds it; it
+-- reads back through the view like any other row and goes with its DELETE.
 CREATE TABLE norda.norda_session_dados (
   pid      integer       NOT NULL DEFAULT pg_backend_pid(),
+  sessao   text          NOT NULL DEFAULT norda.sessao_atual(),
   name     varchar(60)   NOT NULL,
   c_value  varchar(4000),
   n_value  numeric
@@ -13,11 +37,44 @@ CREATE TABLE norda.norda_session_dados (
 CREATE INDEX norda_session_dados_pid ON norda.norda_session_dados (pid);
 CREATE VIEW norda.norda_session AS
   SELECT name, c_value, n_value FROM norda.norda_session_dados
-   WHERE pid = pg_backend_pid();
+   WHERE pid = pg_backend_pid() AND sessao = current_setting('norda.sessao', true)
+  UNION ALL
+  SELECT s.key, s.value ->> 'v', CAST(s.value ->> 'n' AS numeric)
+    FROM jsonb_each(CAST(coalesce(nullif(current_setting('norda.segredos', true), ''), '{}') AS jsonb)) s;
 REVOKE ALL ON norda.norda_session_dados FROM norda_user;
+
+CREATE FUNCTION norda.norda_session_grava() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+  segredos jsonb := CAST(coalesce(nullif(current_setting('norda.segredos', true), ''), '{}') AS jsonb);
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    IF upper(NEW.name) LIKE '%PASSWORD%' THEN
+      PERFORM set_config('norda.segredos',
+        CAST(jsonb_set(segredos, ARRAY[NEW.name], jsonb_build_object('v', NEW.c_value, 'n', NEW.n_value)) AS text),
+        false);
+    ELSE
+      INSERT INTO norda.norda_session_dados (name, c_value, n_value) VALUES (NEW.name, NEW.c_value, NEW.n_value);
+    END IF;
+    RETURN NEW;
+  END IF;
+  -- DELETE
+  IF segredos ? OLD.name THEN
+    PERFORM set_config('norda.segredos', CAST(segredos - OLD.name AS text), false);
+  ELSE
+    DELETE FROM norda.norda_session_dados
+     WHERE pid = pg_backend_pid() AND sessao = current_setting('norda.sessao', true)
+       AND name = OLD.name
+       AND c_value IS NOT DISTINCT FROM OLD.c_value AND n_value IS NOT DISTINCT FROM OLD.n_value;
+  END IF;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER norda_session_grava INSTEAD OF INSERT OR DELETE ON norda.norda_session
+  FOR EACH ROW EXECUTE FUNCTION norda.norda_session_grava();
 
 CREATE TABLE norda.clausula_in_dados (
   pid       integer NOT NULL DEFAULT pg_backend_pid(),
+  sessao    text    NOT NULL DEFAULT norda.sessao_atual(),
   chave     integer NOT NULL,
   numero    numeric,
   data      timestamp(0),
@@ -26,8 +83,16 @@ CREATE TABLE norda.clausula_in_dados (
 CREATE INDEX clausula_in_dados_pid_chave ON norda.clausula_in_dados (pid, chave);
 CREATE VIEW norda.clausula_in AS
   SELECT chave, numero, data, caracter FROM norda.clausula_in_dados
-   WHERE pid = pg_backend_pid();
+   WHERE pid = pg_backend_pid() AND sessao = current_setting('norda.sessao', true);
 REVOKE ALL ON norda.clausula_in_dados FROM norda_user;
+
+-- Sessions that enabled the role in the transaction now open: the deferred
+-- trigger revokes their membership in norda_user before it ends (see
+-- norda.habilita_papel). Always empty outside such a transaction.
+CREATE TABLE norda.papel_habilitado (
+  usuario  text NOT NULL
+);
+REVOKE ALL ON norda.papel_habilitado FROM norda_user;
 
 -- One-row configuration: each flag is a column.
 CREATE TABLE norda.config_norda (
@@ -44,15 +109,17 @@ CREATE TABLE norda.config_norda (
 );
 
 CREATE SEQUENCE norda.sq_log_norda;
+-- Audit log: append-only for the module (see norda.log_norda_usuario).
 CREATE TABLE norda.log_norda (
   id_log_norda  bigint PRIMARY KEY DEFAULT nextval('norda.sq_log_norda'),
-  usuario       varchar(30)  NOT NULL,
+  usuario       varchar(30)  NOT NULL DEFAULT session_user,
   data          timestamp(0) NOT NULL,
   form          varchar(100),
   action        varchar(100),
   observacao    varchar(4000)
 );
 CREATE INDEX log_norda_data ON norda.log_norda (data);
+REVOKE UPDATE, DELETE, TRUNCATE ON norda.log_norda FROM norda_user;
 
 CREATE TABLE norda_fis.empresa (
   codigo_empresa  integer PRIMARY KEY,
@@ -73,6 +140,9 @@ CREATE TABLE norda.permissao_empresa (
 CREATE VIEW norda.empresas_permitidas AS
   SELECT codigo_empresa FROM norda.permissao_empresa
    WHERE usuario = session_user;
+-- The host's administration grants companies and rights: the module only
+-- reads them, so no user can give itself another company or screen right.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON norda.permissao_empresa FROM norda_user;
 
 -- Rights of a user on a screen (1 = not allowed; no row = allowed).
 CREATE TABLE norda.direito_tela (
@@ -83,6 +153,7 @@ CREATE TABLE norda.direito_tela (
   no_delete  smallint,
   PRIMARY KEY (usuario, tela)
 );
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON norda.direito_tela FROM norda_user;
 
 CREATE TABLE norda_ven.layout_exp (
   id_layout_exp  bigint PRIMARY KEY,

@@ -2,6 +2,13 @@
 -- orders, items to produce, raw material, inputs, closures, cut mixes,
 -- external processing links, release history, yield, start/stop history,
 -- production lots and weighings.
+--
+-- Deleting an order takes with it only what the order form owns outright
+-- (items, raw material and its origins, lots and terminals, inputs, cut
+-- mixes, gross requirements, pre-labels). Production (produced boxes,
+-- weighings, quartering, yield), stock (tracked input entries, remittance
+-- and return notes), closures, start/stop and release history and
+-- requisitions refuse it (ON DELETE RESTRICT).
 
 -- Mother orders group orders of one line, family and day.
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_mae;
@@ -202,7 +209,7 @@ CREATE TABLE norda_pcp.ordem_producao_terminal (
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_encerramento;
 CREATE TABLE norda_pcp.tabela_pcp_encerramento (
   id_tabela_pcp_encerramento  bigint PRIMARY KEY,
-  id_tabela_pcp               bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp               bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   data_encerramento           timestamp(0) NOT NULL,
   usuario_encerramento        varchar(30) NOT NULL,
   data_fechamento             timestamp(0),
@@ -244,7 +251,7 @@ CREATE INDEX item_tabela_pcp_insumo_ordem ON norda_pcp.item_tabela_pcp_insumo (i
 CREATE SEQUENCE norda_pcp.sq_entrada_insumos_rastreados;
 CREATE TABLE norda_pcp.entrada_insumos_rastreados (
   id_entrada_insumos_rastreados bigint PRIMARY KEY DEFAULT nextval('norda_pcp.sq_entrada_insumos_rastreados'),
-  id_item_tabela_pcp_insumo     bigint NOT NULL REFERENCES norda_pcp.item_tabela_pcp_insumo ON DELETE CASCADE,
+  id_item_tabela_pcp_insumo     bigint NOT NULL REFERENCES norda_pcp.item_tabela_pcp_insumo ON DELETE RESTRICT,
   quantidade                    numeric(18,5) NOT NULL,
   lote                          varchar(30),
   data                          timestamp(0)
@@ -254,6 +261,7 @@ CREATE TABLE norda_pcp.entrada_insumos_rastreados (
 -- private to the database session, as the other scratch lists.
 CREATE TABLE norda_pcp.temp_item_consumo_sem_estoque_dados (
   pid                   integer NOT NULL DEFAULT pg_backend_pid(),
+  sessao                text    NOT NULL DEFAULT norda.sessao_atual(),
   codigo_material       bigint,
   descricao             varchar(120),
   qtde                  numeric(18,5),
@@ -264,7 +272,8 @@ CREATE TABLE norda_pcp.temp_item_consumo_sem_estoque_dados (
 CREATE INDEX temp_item_consumo_sem_estoque_pid ON norda_pcp.temp_item_consumo_sem_estoque_dados (pid);
 CREATE VIEW norda_pcp.temp_item_consumo_sem_estoque AS
   SELECT codigo_material, descricao, qtde, qtde_estoque, codigo_almoxarifado, codigo_unidade_medida
-    FROM norda_pcp.temp_item_consumo_sem_estoque_dados WHERE pid = pg_backend_pid();
+    FROM norda_pcp.temp_item_consumo_sem_estoque_dados
+   WHERE pid = pg_backend_pid() AND sessao = current_setting('norda.sessao', true);
 REVOKE ALL ON norda_pcp.temp_item_consumo_sem_estoque_dados FROM norda_user;
 
 CREATE SEQUENCE norda_pcp.sq_item_tabela_pcp_mix;
@@ -282,7 +291,7 @@ CREATE TABLE norda_pcp.item_tabela_pcp_mix (
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_rem_benef;
 CREATE TABLE norda_pcp.tabela_pcp_rem_beneficiamento (
   id_tabela_pcp_rem_benefi bigint PRIMARY KEY,
-  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   sequencial_nota_saida    bigint NOT NULL REFERENCES norda_mat.nota_saida,
   usuario                  varchar(30),
   data_criacao             timestamp(0)
@@ -290,7 +299,7 @@ CREATE TABLE norda_pcp.tabela_pcp_rem_beneficiamento (
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_ret_benef;
 CREATE TABLE norda_pcp.tabela_pcp_ret_beneficiamento (
   id_tabela_pcp_ret_benefi bigint PRIMARY KEY,
-  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   sequencial_nota_entrada  bigint NOT NULL REFERENCES norda_mat.nota_entrada,
   tipo_retorno             varchar(1) CHECK (tipo_retorno IN ('A','I')),
   usuario                  varchar(30),
@@ -300,7 +309,7 @@ CREATE TABLE norda_pcp.tabela_pcp_ret_beneficiamento (
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_liberacao;
 CREATE TABLE norda_pcp.tabela_pcp_liberacao (
   id_tabela_pcp_liberacao bigint PRIMARY KEY,
-  id_tabela_pcp           bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp           bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   data                    timestamp(0) NOT NULL,
   usuario                 varchar(30) NOT NULL,
   estacao_trabalho        varchar(60),
@@ -311,7 +320,7 @@ CREATE INDEX tabela_pcp_liberacao_ordem ON norda_pcp.tabela_pcp_liberacao (id_ta
 CREATE SEQUENCE norda_pcp.sq_tabela_pcp_rendimento;
 CREATE TABLE norda_pcp.tabela_pcp_rendimento (
   id_tabela_pcp_rendimento bigint PRIMARY KEY,
-  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp            bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   sequencial_produto       bigint REFERENCES norda_ven.produto,
   quantidade               numeric(15,3),
   peso                     numeric(15,3)
@@ -323,7 +332,7 @@ CREATE TABLE norda_pcp.tabela_pcp_rendimento (
 CREATE SEQUENCE norda_pcp.sq_historico_horas_tabela_pcp;
 CREATE TABLE norda_pcp.historico_horas_tabela_pcp (
   id_historico_horas_tabela_pcp bigint PRIMARY KEY DEFAULT nextval('norda_pcp.sq_historico_horas_tabela_pcp'),
-  id_tabela_pcp  bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp  bigint NOT NULL REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   situacao       varchar(1) NOT NULL CHECK (situacao IN ('A','E','S','P')),
   data_inicio    timestamp(0) NOT NULL,
   usuario_inicio varchar(30) NOT NULL,
@@ -342,8 +351,8 @@ CREATE SEQUENCE norda_pcp.sq_lote_entrada;
 CREATE TABLE norda_pcp.lote_entrada (
   id_lote_entrada          bigint PRIMARY KEY,
   codigo_empresa           integer NOT NULL REFERENCES norda_fis.empresa,
-  id_tabela_pcp            bigint REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
-  id_item_tabela_pcp       bigint REFERENCES norda_pcp.item_tabela_pcp ON DELETE SET NULL,
+  id_tabela_pcp            bigint REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
+  id_item_tabela_pcp       bigint REFERENCES norda_pcp.item_tabela_pcp ON DELETE RESTRICT,
   sequencial_produto       bigint REFERENCES norda_ven.produto,
   id_parametro_lote        bigint REFERENCES norda_pcp.parametro_lote,
   data_producao            timestamp(0) NOT NULL,
@@ -373,7 +382,7 @@ CREATE TABLE norda_pcp.lote_entrada_lote_abate (
 CREATE SEQUENCE norda_pec.sq_pesagem_desossa;
 CREATE TABLE norda_pec.pesagem_desossa (
   id_pesagem_desossa         bigint PRIMARY KEY,
-  id_ordem_producao          bigint NOT NULL REFERENCES norda_pcp.ordem_producao ON DELETE CASCADE,
+  id_ordem_producao          bigint NOT NULL REFERENCES norda_pcp.ordem_producao ON DELETE RESTRICT,
   id_tipificacao_gado        bigint,
   id_especie_gado            bigint REFERENCES norda_pec.especie_gado,
   id_qualidade_carcaca       bigint,
@@ -401,7 +410,7 @@ CREATE INDEX pesagem_desossa_op ON norda_pec.pesagem_desossa (id_ordem_producao)
 -- Quartering of carcasses for an order.
 CREATE TABLE norda_pcp.quarteio (
   id_quarteio     bigint PRIMARY KEY,
-  id_tabela_pcp   bigint REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp   bigint REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   id_lote_entrada bigint REFERENCES norda_pcp.lote_entrada,
   data            timestamp(0),
   estornado       smallint DEFAULT 0 CHECK (estornado IN (0,1))
@@ -453,7 +462,7 @@ CREATE INDEX impressao_etiqueta_interna_item ON norda_pcp.impressao_etiqueta_int
 CREATE TABLE norda_mat.requisicao (
   id_requisicao       bigint PRIMARY KEY,
   codigo_empresa      integer NOT NULL REFERENCES norda_fis.empresa,
-  id_tabela_pcp       bigint REFERENCES norda_pcp.tabela_pcp ON DELETE CASCADE,
+  id_tabela_pcp       bigint REFERENCES norda_pcp.tabela_pcp ON DELETE RESTRICT,
   tipo                varchar(1) NOT NULL DEFAULT 'M',
   data                timestamp(0),
   usuario             varchar(30)

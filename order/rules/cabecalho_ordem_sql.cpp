@@ -57,7 +57,7 @@ const char* const OrdensNaData =
 
 const char* const LinhaDaOrdem =
     "select descricao, tipo_processo, codigo_empresa, ativa from norda_pcp.linha_producao"
-    " where id_linha_producao = :ID_LINHA_PRODUCAO";
+    " where id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS numeric)";
 
 const char* const LotesAbateDaOrdem =
     "select 1 from norda_pcp.ordem_producao op"

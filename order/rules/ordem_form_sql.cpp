@@ -178,7 +178,9 @@ const char* const LinhaDoUsuario =
 const char* const FamiliaPorCodigo =
     "select id_familia, descricao, peso_medio, rendimento_total, ativo\n"
     "  from norda_pcp.familia\n"
-    " where codigo_familia = CAST(:CODIGO_FAMILIA AS integer)\n"
+    // compared as a number of any size: a code beyond the column's range is
+    // simply not registered (never a server range error)
+    " where codigo_familia = CAST(:CODIGO_FAMILIA AS numeric)\n"
     "   and (CAST(:TIPO_PROCESSO AS varchar) is null or tipo_processo = CAST(:TIPO_PROCESSO AS varchar))";
 
 const char* const PesquisaLinhas =

@@ -252,6 +252,11 @@ const char* const TabelaMaeInsert =
     "  (:ID_TABELA_PCP_MAE, :CODIGO_EMPRESA, :DESCRICAO, :ID_LINHA_PRODUCAO,\n"
     "   :DATA_PROGRAMACAO, :ID_FAMILIA, :DATA_CRIACAO, :USUARIO_CRIACAO)";
 
+const char* const MoveCartaoModify =
+    "update norda_pcp.tabela_pcp set data_programacao = :DATA_PROGRAMACAO\n"
+    " where id_tabela_pcp = :OLD_ID_TABELA_PCP\n"
+    "   and coalesce(CAST(:OLD_TABELA_MAE AS integer), 0) = 0";
+
 const char* const TabelaMaeModify =
     "update norda_pcp.tabela_pcp_mae set\n"
     "   id_tabela_pcp_mae = :ID_TABELA_PCP_MAE, codigo_empresa = :CODIGO_EMPRESA,\n"

@@ -19,6 +19,9 @@ extern const char* const Funcionario;
 // the mothers of industrialised lines within :DATA_INICIO..:DATA_FINAL.
 extern const char* const MainTable;
 // Its update statements are the order header's (order/rules/cabecalho_ordem_sql.h).
+// A card moved on the planner writes its programming date only, so a move
+// never writes back what another user changed in the order meanwhile.
+extern const char* const MoveCartaoModify;
 
 // One mother order (:ID_TABELA_PCP_MAE) with its line and family.
 extern const char* const TabelaMae;

@@ -10,6 +10,10 @@
 #include "bridge/library_fixture.h"
 #include "framework/exception_guard.h"
 #include "platform/db_error.h"
+#include "platform/installation_settings.h"
+#include "platform/transaction.h"
+#include "session/data_module_library.h"
+#include "session/language_dispatcher.h"
 
 using namespace pp;
 
@@ -111,4 +115,92 @@ TEST_F(ErrorFormTest, InconsistencyReportPrints) {
     printer.setOutputFileName(dir.filePath("r.pdf"));
     list.imprimir(printer);
     EXPECT_GT(QFile(dir.filePath("r.pdf")).size(), 1000);
+}
+
+TEST_F(ErrorFormTest, ServerErrorsOfEachKindReachTheUserAsASentenceInTheirLanguage) {
+    session->execScript(
+        "CREATE TEMP TABLE pai (id int PRIMARY KEY, v int CHECK (v > 0), n int NOT NULL);"
+        "CREATE TEMP TABLE filho (id int PRIMARY KEY, id_pai int REFERENCES pai);"
+        "INSERT INTO pai VALUES (1, 1, 1); INSERT INTO filho VALUES (1, 1);");
+    const struct {
+        const char* sql;
+        const char* message;
+    } casos[] = {
+        {"DELETE FROM pai WHERE id = 1",
+         "Registro não pode ser excluído ou alterado: existem registros vinculados a ele (filho)."},
+        {"INSERT INTO filho VALUES (2, 99)", "Registro relacionado não cadastrado no sistema."},
+        {"INSERT INTO pai VALUES (1, 1, 1)", "Registro já cadastrado no sistema."},
+        {"INSERT INTO pai VALUES (2, -1, 1)", "Valor não permitido para este registro."},
+        {"INSERT INTO pai VALUES (3, 1, NULL)", "Campo obrigatório não informado: N."},
+        {"SELECT CAST(2147483648 AS integer)", "Valor fora do limite permitido."},
+        {"SELECT CAST('abc' AS integer)", "Valor inválido."},
+    };
+    for (const auto& caso : casos) {
+        QString* memo = captureMemo();
+        guarded([&] { session->exec(caso.sql); });
+        EXPECT_EQ(*memo, QString::fromUtf8(caso.message)) << caso.sql;
+        EXPECT_TRUE(F_Erro()->sMensagemTecnica.contains("ERROR:")) << "the raw text stays for support";
+    }
+
+    // a row another user holds: the lock time-out, not a frozen window
+    auto outro = db.connect("SUPERVISOR");
+    outro->begin();
+    outro->exec("SELECT 1 FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = 1001 FOR UPDATE");
+    InstallationSettings s = InstallationSettings::get();
+    s.lockTimeoutSeconds = 1;
+    InstallationSettings::set(s);
+    QString* memo = captureMemo();
+    guarded([this] {
+        db::TransactionScope scope(*session);
+        session->exec("UPDATE norda_pcp.tabela_pcp SET descricao = descricao WHERE id_tabela_pcp = 1001");
+        scope.commit();
+    });
+    EXPECT_EQ(*memo, QString::fromUtf8("Registro em uso por outro usuário. Tente novamente."));
+    outro->rollback();
+
+    // in Spanish and English, and with the connection gone
+    DataModule_Library()->siLangDispatcher_Main().setActiveLanguage(2);
+    memo = captureMemo();
+    guarded([] { throw db::DbError("server closed the connection unexpectedly", "", "", ""); });
+    EXPECT_EQ(*memo, QString::fromUtf8("Conexión con la base de datos perdida. Cierre el módulo y entre nuevamente."));
+    DataModule_Library()->siLangDispatcher_Main().setActiveLanguage(3);
+    memo = captureMemo();
+    guarded([this] { session->exec("INSERT INTO pai VALUES (1, 1, 1)"); });
+    EXPECT_EQ(*memo, "Record already registered in the system.");
+    DataModule_Library()->siLangDispatcher_Main().setActiveLanguage(1);
+
+    // the server's translation gives the same texts to other callers
+    const struct {
+        const char* raw;
+        const char* message;
+    } servidor[] = {
+        {"ERROR:  40P01: deadlock detected\nDETAIL:  x", "Operação cancelada por conflito com outro usuário. Tente novamente."},
+        {"FATAL:  57P01: terminating connection due to administrator command",
+         "Conexão com o banco de dados perdida. Feche o módulo e entre novamente."},
+        {"ERROR:  42P01: relation \"x\" does not exist\nLOCATION:  parserOpenTable, parse_relation.c:1392",
+         "relation \"x\" does not exist"},
+        {"ERROR:  P0001: Linha desativada!\nCONTEXT:  PL/pgSQL function", "Linha desativada!"},
+    };
+    for (const auto& caso : servidor)
+        EXPECT_EQ(session->scalar("select pkg_erro.mensagem_erro(:t)", {{"t", QString::fromUtf8(caso.raw)}}).toString(),
+                  QString::fromUtf8(caso.message));
+}
+
+TEST_F(ErrorFormTest, TheAccountingPathWorksInsideAFailedTransactionAndEmptiesItsTable) {
+    db.admin()->exec(
+        "insert into norda_fis.contabilizacao_pendente (codigo_empresa, data, chave, especie, documento) "
+        "values (1, current_date, 'NF 10', 'NFE', '10')");
+    int rows = -1;
+    session->begin();
+    EXPECT_THROW(session->exec("select 1/0"), db::DbError);  // the transaction fails first
+    messages.dialogs.push_back([&](QDialog* d) {
+        auto* list = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(d);
+        rows = list ? list->linhas() : -2;
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(session->transactionFailed());
+    F_Erro()->Translate(QStringLiteral("ERROR:  P0001: CTB_ONLINE: 1 movimento(s) sem contabilização"));
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(db.admin()->scalar("select count(*) from norda_fis.inconsistencia_contabilizacao").toInt(), 0);
 }

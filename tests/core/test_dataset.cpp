@@ -4,6 +4,7 @@
 
 #include "core/dataset_fixture.h"
 #include "core/display_format.h"
+#include "core/update_sql.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
@@ -410,7 +411,7 @@ TEST_F(DatasetTest, AFailureHalfwayThroughTheApplyKeepsEveryChange) {
     EXPECT_EQ(dbCount("id IN (50, 51)"), 2);
 }
 
-TEST_F(DatasetTest, ARowChangedByOthersFailsWithUpdateFailed) {
+TEST_F(DatasetTest, ARowRemovedByOthersIsRefusedAndReloaded) {
     ds.open();
     ds.locate("ID", 3);
     ds.edit();
@@ -421,11 +422,13 @@ TEST_F(DatasetTest, ARowChangedByOthersFailsWithUpdateFailed) {
     try {
         ds.applyUpdates();
         FAIL() << "no error";
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.text(), "Update failed");
+    } catch (const RegistroAlteradoError& e) {
+        EXPECT_EQ(e.text(), "O registro foi alterado por outro usuário. Os dados serão recarregados.");
     }
     session->rollback();
-    EXPECT_EQ(ds.pendingCount(), 1);
+    // (the transaction was not a scope of the module's: reloaded at once)
+    EXPECT_EQ(ds.pendingCount(), 0);
+    EXPECT_FALSE(ds.locate("ID", 3));
 
     // a statement that is only a comment has nothing to write
     Dataset criteria;

@@ -378,3 +378,65 @@ TEST_F(TabelaPcpTest, OpenOrdersBeforeThisOneOnTheLine) {
 }
 
 }  // namespace
+
+TEST_F(TabelaPcpTest, DeletingAnOrderTakesItsOwnLinesButNeverProductionClosureOrHistory) {
+    // an order with items and raw material only goes with them
+    const long long livre = novaOrdem(9901, 0);
+    conn->exec(
+        "INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa)"
+        " VALUES (:id * 1000, :id, 1)",
+        {{"id", livre}});
+    conn->exec("DELETE FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", livre}});
+    EXPECT_EQ(valor("SELECT count(*) FROM norda_pcp.item_tabela_pcp WHERE id_tabela_pcp = :id", livre).toInt(), 0);
+
+    // each kind of record the order cannot take with it
+    const struct {
+        const char* what;
+        const char* insert;
+    } casos[] = {
+        {"produced box",
+         "INSERT INTO norda_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, codigo_empresa, data_producao)"
+         " VALUES (:id * 1000, :id, 1, now())"},
+        {"closure",
+         "INSERT INTO norda_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
+         " tipo_encerramento, data_encerramento, usuario_encerramento) VALUES (:id * 1000, :id, 'F', now(), 'PLANEJADOR')"},
+        {"history", "INSERT INTO norda_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio,"
+                    " usuario_inicio) VALUES (:id, 'A', now(), 'PLANEJADOR')"},
+        {"requisition", "INSERT INTO norda_mat.requisicao (id_requisicao, id_tabela_pcp, codigo_empresa)"
+                        " VALUES (:id * 1000, :id, 1)"},
+    };
+    long long id = 9910;
+    for (const auto& caso : casos) {
+        novaOrdem(++id, 0);
+        conn->exec(
+            "INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa)"
+            " VALUES (:id * 1000, :id, 1)",
+            {{"id", id}});
+        conn->exec(caso.insert, {{"id", id}});
+        try {
+            conn->exec("DELETE FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}});
+            ADD_FAILURE() << caso.what << ": the order was deleted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "23503") << caso.what;
+            EXPECT_EQ(conn->scalar("select pkg_erro.mensagem_erro(:t)", {{"t", e.rawText()}}).toString().left(40),
+                      "Registro não pode ser excluído ou altera")
+                << caso.what;
+        }
+        EXPECT_EQ(valor("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", id).toInt(), 1);
+        EXPECT_EQ(valor("SELECT count(*) FROM norda_pcp.item_tabela_pcp WHERE id_tabela_pcp = :id", id).toInt(), 1);
+    }
+
+    // the demo's closed orders with produced boxes stay whole
+    const long long fechada = conn->scalar(
+                                      "SELECT min(l.id_tabela_pcp) FROM norda_pcp.lote_entrada l"
+                                      " JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp"
+                                      " WHERE t.data_fechamento IS NOT NULL")
+                                  .toLongLong();
+    ASSERT_GT(fechada, 0);
+    const long long caixas =
+        valor("SELECT count(*) FROM norda_pcp.lote_entrada WHERE id_tabela_pcp = :id", fechada).toLongLong();
+    EXPECT_THROW(conn->exec("DELETE FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", fechada}}),
+                 db::DbError);
+    EXPECT_EQ(valor("SELECT count(*) FROM norda_pcp.lote_entrada WHERE id_tabela_pcp = :id", fechada).toLongLong(),
+              caixas);
+}

@@ -210,6 +210,11 @@ TEST_F(OrderFormTest, FamilyExitAndWeights) {
          "da linha de produção!",
          0, 0},
         {999, "Atenção! Família Rendimento Inativa no sistema!", 0, 0},
+        // beyond the column's range: not registered, never a server error
+        {QVariant(2147483648LL),
+         "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo "
+         "da linha de produção!",
+         0, 0},
     };
     novaOrdem([&] {
         cab().setValue(QStringLiteral("QUANTIDADE"), 10);

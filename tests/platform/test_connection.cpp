@@ -108,10 +108,10 @@ TEST_F(ConnectionTest, NestedScopesJoinTheOutermostTransaction) {
     c->exec("create temp table t (x int)");
     {
         db::TransactionScope outer(*c);
-        c->exec("insert into norda.log_norda (usuario, data) values ('A', localtimestamp)");
+        c->exec("insert into norda.log_norda (data) values (localtimestamp)");
         {
             db::TransactionScope inner(*c);
-            c->exec("insert into norda.log_norda (usuario, data) values ('B', localtimestamp)");
+            c->exec("insert into norda.log_norda (data) values (localtimestamp)");
             inner.commit();  // joins: nothing committed yet
         }
         EXPECT_EQ(other->scalar("select count(*) from norda.log_norda").toLongLong(), 0);
@@ -120,7 +120,7 @@ TEST_F(ConnectionTest, NestedScopesJoinTheOutermostTransaction) {
     EXPECT_EQ(other->scalar("select count(*) from norda.log_norda").toLongLong(), 2);
     try {
         db::TransactionScope outer(*c);
-        c->exec("insert into norda.log_norda (usuario, data) values ('C', localtimestamp)");
+        c->exec("insert into norda.log_norda (data) values (localtimestamp)");
         c->exec("select 1/0");
         outer.commit();
     } catch (const db::DbError&) {

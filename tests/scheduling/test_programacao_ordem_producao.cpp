@@ -9,9 +9,12 @@
 #include <QToolButton>
 
 #include "core/dataset.h"
+#include "core/erro_servidor_messages.h"
 #include "core/field.h"
+#include "core/update_sql.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/db_error.h"
+#include "platform/transaction.h"
 #include "scheduling/U_ProgramacaoOrdemProducao.h"
 #include "scheduling/week_planner.h"
 #include "scheduling/lista_fixture.h"
@@ -549,6 +552,75 @@ TEST_F(ListaOrdensTest, DeletingAMotherAsksAndReleasesItsOrders) {
                     .isNull());
     EXPECT_LT(f->MainTable->findRow("ID_TABELA_PCP;TABELA_MAE", {mae, 1}), 0) << "reloaded";
     EXPECT_FALSE(session->inTransaction());
+}
+
+TEST_F(ListaOrdensTest, TwoPlannersOnOneOrderNeverOverwriteEachOtherSilently) {
+    const long long id = dbValue(
+                             "SELECT min(id_tabela_pcp) FROM norda_pcp.tabela_pcp"
+                             " WHERE id_linha_producao = 1 AND situacao = 'A' AND id_familia IS NOT NULL"
+                             "   AND id_recepcao_produto IS NULL")
+                             .toLongLong();
+    auto f = abreNaOrdem(id);
+    const int row = f->MainTable->recNo();
+    // another planner ends the order after this list read it
+    auto outro = db.connect("SUPERVISOR");
+    outro->exec(
+        "UPDATE norda_pcp.tabela_pcp SET situacao = 'C', data_encerramento = localtimestamp(0)"
+        " WHERE id_tabela_pcp = :id",
+        {{"id", id}});
+
+    // a card moved on the planner writes its date only: the ending stands
+    const QDate dia = f->DBPlanner2->diaDaColuna(f->DBPlanner2->colunaDaLinha(row) + 1);
+    f->DBPlanner2ItemMove(row, dia);
+    EXPECT_EQ(dbValue("SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}})
+                  .toDate(),
+              dia);
+    EXPECT_EQ(dbValue("SELECT situacao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}}).toString(),
+              "C");
+
+    // a header saved from what the list read before the ending is refused
+    ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {id, 0}));
+    f->MainTable->edit();
+    f->MainTable->setValue("DESCRICAO", "Salva por cima");
+    f->MainTable->post();
+    {
+        db::TransactionScope scope(f->MainTable->connection());
+        EXPECT_THROW(f->MainTable->applyUpdates(), RegistroAlteradoError);
+    }
+    EXPECT_EQ(dbValue("SELECT situacao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}}).toString(),
+              "C");
+    EXPECT_NE(dbValue("SELECT descricao FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}}).toString(),
+              "Salva por cima");
+    EXPECT_NE(dbValue("SELECT data_encerramento FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}}),
+              QVariant());
+    // the list shows the order as it is stored now
+    EXPECT_FALSE(f->MainTable->updatesPending());
+    ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {id, 0}));
+    EXPECT_EQ(f->MainTable->value("SITUACAO").toString(), "C");
+}
+
+TEST_F(ListaOrdensTest, AnOrderWithProductionCannotBeDeletedFromTheList) {
+    const long long id = dbValue(
+                             "SELECT min(t.id_tabela_pcp) FROM norda_pcp.tabela_pcp t"
+                             " JOIN norda_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"
+                             " WHERE l.tipo_processo <> 'I' AND l.codigo_empresa = 1 AND t.id_recepcao_produto IS NULL"
+                             "   AND EXISTS (SELECT 1 FROM norda_pcp.lote_entrada e WHERE e.id_tabela_pcp = t.id_tabela_pcp)")
+                             .toLongLong();
+    ASSERT_GT(id, 0);
+    const long long caixas =
+        dbValue("SELECT count(*) FROM norda_pcp.lote_entrada WHERE id_tabela_pcp = :id", {{"id", id}}).toLongLong();
+    auto f = abreNaOrdem(id);
+    try {
+        f->F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*f->MainTable, false, MsgResult::Yes);
+        ADD_FAILURE() << "the order was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(ErroServidor::mensagem(e).left(40), "Registro não pode ser excluído ou altera");
+    }
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :id", {{"id", id}}).toInt(), 1);
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.lote_entrada WHERE id_tabela_pcp = :id", {{"id", id}}).toLongLong(),
+              caixas);
+    EXPECT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {id, 0})) << "the row is back in the list";
+    EXPECT_FALSE(f->MainTable->updatesPending());
 }
 
 }  // namespace

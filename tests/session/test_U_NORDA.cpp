@@ -330,3 +330,36 @@ TEST_F(SharedRoutinesTest, RegistroAlteradoByState) {
     EXPECT_TRUE(RegistroAlterado(ds));
     ds.cancel();
 }
+
+TEST_F(SharedRoutinesTest, AuditLogReconnectsOnceAndTellsOnceWhenItStillFails) {
+    auto count = [this] { return admin->scalar("select count(*) from norda.log_norda").toInt(); };
+    admin->exec("delete from norda.config_norda");
+    admin->exec("insert into norda.config_norda (ativa_log_auditoria) values (0)");
+    MarcaFormularioListaCriado();
+    GravaLogAuditoria("primeira", "FECHAR", "F");
+    ASSERT_EQ(count(), 1);
+
+    // the second session dies: the next entry opens it again and is written
+    admin->exec(
+        "select pg_terminate_backend(pid) from pg_stat_activity"
+        " where usename = 'PLANEJADOR' and datname = current_database() and pid <> :sessao",
+        {{"sessao", session->scalar("select pg_backend_pid()")}});
+    GravaLogAuditoria("segunda", "FECHAR", "F");
+    EXPECT_EQ(count(), 2);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    // no second session can be had: the user is told, once
+    admin->exec("revoke insert on norda.log_norda from norda_user");
+    GravaLogAuditoria("terceira", "FECHAR", "F");
+    GravaLogAuditoria("quarta", "FECHAR", "F");
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(messages.shown.size(), 1) << messages.texts().join("; ").toStdString();
+
+    // a new load starts afresh: no list form, nothing logged
+    LibExit();
+    LibraryLoad();
+    admin->exec("grant insert on norda.log_norda to norda_user");
+    DBSync(handle);
+    GravaLogAuditoria("depois", "FECHAR", "F");
+    EXPECT_EQ(count(), 2);
+}

@@ -593,3 +593,32 @@ TEST_F(ConexaoTest, IntegrationConnectionIsASessionOfItsOwnWithRoleAndCompany) {
         EXPECT_FALSE(e.rawText().contains("errada"));
     }
 }
+
+TEST_F(ConexaoTest, AMissingOrNonNumericCompanyIsRefusedAndTheLockWaitIsBounded) {
+    for (const QString& empresa : {QString(), QStringLiteral("abc")}) {
+        session.detach();
+        QStringList params = session.params();
+        params.removeIf([](const QString& l) { return l.startsWith("DEFAULT COMPANY="); });
+        if (!empresa.isNull()) params << "DEFAULT COMPANY=" + empresa;
+        session.setParams(params);
+        session.attach(testDb.connect());
+        EXPECT_THROW(TConexao conexao(session), AppError) << empresa.toStdString();
+    }
+    setSessionParams(1);
+    TConexao conexao(session);
+    EXPECT_EQ(conexao.Conexao().scalar("SHOW lock_timeout").toString(), "10s");
+}
+
+TEST_F(ConexaoTest, TheLogIdIsDrawnOnTheIntegrationConnectionNotOnTheSession) {
+    LocalReceiver receiver(LocalReceiver::answer(200, kAceito));
+    configure(receiver.url());
+    db::Connection& sessao = session.connection();
+    sessao.begin();
+    envia();
+    // the session never drew from the log's sequence (currval is per session)
+    sessao.exec("SAVEPOINT s");
+    EXPECT_THROW(sessao.exec("SELECT currval('norda_mat.sq_integracao_log')"), db::DbError);
+    sessao.exec("ROLLBACK TO SAVEPOINT s");
+    sessao.rollback();
+    EXPECT_EQ(logRows().size(), 1u);
+}
