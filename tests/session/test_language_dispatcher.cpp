@@ -54,7 +54,7 @@ QList<Mensagem> primeiraDeCadaContexto(const QString& arquivo) {
 QSet<QString> classesDoModulo() {
     QSet<QString> classes;
     static const QRegularExpression declaracao(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:[^{]*\\{\\s*Q_OBJECT"));
-    for (const char* pasta : {"framework", "scheduling", "order", "bridge", "session", "core"}) {
+    for (const char* pasta : {"framework", "scheduling", "order", "entry", "bridge", "session", "core"}) {
         QDirIterator it(QStringLiteral(PP_SOURCE_DIR "/") + QLatin1String(pasta), {QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
