@@ -311,14 +311,15 @@ void TF_ProgramacaoOrdemProducaoDetalhe::abreInsumos(bool encerramentos) {
 void TF_ProgramacaoOrdemProducaoDetalhe::reabreInsumos() {
     QComboBox* c = PageControl1->currentWidget() == tbOutrosInsumosConjunto ? cmbEncerramentoProdConjunta
                                                                              : cmbSituacaoParcial;
-    const QVariant encerramento = c->currentIndex() >= 0 ? c->currentData() : QVariant(0);
-    const bool ativo = Q_Insumos->active();
-    if (ativo && Q_Insumos->param(QStringLiteral("ID_TABELA_PCP")) == QVariant(ordemAtual()))
-        Q_Insumos->setParam(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), inteiro(encerramento)),
-            Q_Insumos->refreshKeepingKey();
-    else
-        abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordemAtual()},
-                              {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), inteiro(encerramento)}});
+    const long long encerramento = c->currentIndex() >= 0 ? inteiro(c->currentData()) : 0;
+    if (Q_Insumos->active() && inteiro(Q_Insumos->param(QStringLiteral("ID_TABELA_PCP"))) == ordemAtual()) {
+        // The same order: back on the row the user was on.
+        Q_Insumos->setParam(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), encerramento);
+        Q_Insumos->refreshKeepingKey();
+        return;
+    }
+    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordemAtual()},
+                          {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), encerramento}});
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::mostraGradeInsumos(bool mostra, const QString& mensagem) {
@@ -356,7 +357,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int encerrando) {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_adicionarInsumoClick() {
-    if (!abaInsumosAtiva() || !b_adicionarInsumo->isEnabled()) return;
+    if (!abaInsumosAtiva() || !b_adicionarInsumo->isEnabled() || cxGridInsumos->isHidden()) return;
     ExecutaOnExit();
     if (cabecalhoEditando()) GravaCabecalho();
     F_Insumos->Cabecalho = MainTable;
@@ -388,7 +389,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_adicionarInsumoClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_excluirInsumoClick() {
-    if (!abaInsumosAtiva() || !b_excluirInsumo->isEnabled()) return;
+    if (!abaInsumosAtiva() || !b_excluirInsumo->isEnabled() || cxGridInsumos->isHidden()) return;
     ExecutaOnExit();
     QList<insumos::LinhaInsumo> linhas;
     for (Bookmark b : Q_Insumos->selectedRows()) {
