@@ -224,16 +224,21 @@ void TF_DetailGrid5::Grava() {
     if (somenteConsulta())
         throw AppError(tr(
                                                    "Registro aberto somente para consulta: não pode ser gravado."));
+    bool postou = false;
     emTransacao(
         *MainTable,
-        [this] {
+        [this, &postou] {
             MainTable->post();
+            postou = true;
             MainTable->applyUpdates();
             OnCommit(false);
         },
-        [this] {
-            // The user keeps what was typed.
-            if (!MainTable->editing() && MainTable->active() && !MainTable->isEmpty()) MainTable->edit();
+        [this, &postou] {
+            // The user keeps what was typed: a record posted before the apply
+            // failed goes back into edit. A refused post leaves the record as
+            // the refusing rule left it (a rule that dropped the row must not
+            // put another row into edit).
+            if (postou && !MainTable->editing() && MainTable->active() && !MainTable->isEmpty()) MainTable->edit();
         });
     MainTable->commitUpdates();
 }

@@ -372,7 +372,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     const GridColumn& c = columns_[index.column()];
     const Field* f = fieldAt(index.column());
     const bool editable =
-        f && !readOnly_ && !c.readOnly && !f->readOnly() && f->kind() != FieldKind::Calculated && dataset_->canModify();
+        f && !readOnly_ && !c.readOnly && !f->readOnly() && f->kind() != FieldKind::Calculated && dataset_->canModify() &&
+        (!cellEditable_ || cellEditable_(index.row(), index.column()));
     if (editable) fl |= c.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return fl;
 }

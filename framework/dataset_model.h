@@ -114,6 +114,10 @@ public:
     using StyleCallback = std::function<void(const CellContext&, CellStyle&)>;
     void setRowStyle(StyleCallback callback);
     void setCellStyle(StyleCallback callback);
+    // Cells a rule keeps from editing (besides the column and field rules):
+    // false makes the cell read-only for that row.
+    using EditableCallback = std::function<bool(int row, int column)>;
+    void setCellEditable(EditableCallback callback) { cellEditable_ = std::move(callback); }
 
     // The "ordered by" indicator the header shows; -1 for none.
     void setSortIndicator(int column, Qt::SortOrder order);
@@ -150,6 +154,7 @@ private:
     bool readOnly_ = false;
     StyleCallback rowStyle_;
     StyleCallback cellStyle_;
+    EditableCallback cellEditable_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool resetting_ = false;

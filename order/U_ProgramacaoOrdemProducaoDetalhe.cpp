@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "data/codigos.h"
+#include "entry/U_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 #include "framework/rotinas_widgets.h"
 #include "session/U_NORDA.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -38,6 +39,8 @@
 #include "order/rules/cabecalho_ordem_rules.h"
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "order/rules/ordem_form_rules.h"
+#include "order/rules/insumos_sql.h"
+#include "order/rules/materia_prima_manual_sql.h"
 #include "order/rules/ordem_form_sql.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -142,9 +145,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_EspecieEmbalagem = novo("Q_EspecieEmbalagem", q::EspecieEmbalagem);
     Q_ItemTabelaPCP = novo("Q_ItemTabelaPCP", q::ItemTabelaPcp);
     Q_MateriaPrima = novo("Q_MateriaPrima", q::MateriaPrima);
-    Q_MateriaPrimaManual = novo("Q_MateriaPrimaManual", q::MateriaPrimaManual);
-    Q_Insumos = novo("Q_Insumos", q::Insumos);
-    Q_TabelaPcpEncerramento = novo("Q_TabelaPcpEncerramento", q::TabelaPcpEncerramento);
+    Q_MateriaPrimaManual = novo("Q_MateriaPrimaManual", materia_prima_manual_sql::MateriaPrimaManual);
+    Q_Insumos = novo("Q_Insumos", insumos_sql::Insumos);
+    Q_TabelaPcpEncerramento = novo("Q_TabelaPcpEncerramento", insumos_sql::TabelaPcpEncerramento);
     Q_Encerramento = novo("Q_Encerramento", q::Encerramento);
     Q_Remessa = novo("Q_Remessa", q::Remessa);
     Q_Retorno = novo("Q_Retorno", q::Retorno);
@@ -356,11 +359,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
     TabMateriaPrima = novaPagina("TabMateriaPrima", tr("&Matéria-Prima"));
     cxGridMateriaPrima = novaGrade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
-    gbMateriaPrimaManual = new QGroupBox(tr("Matéria-Prima Manual"), TabMateriaPrima);
-    gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
-    gbMateriaPrimaManual->setLayout(new QVBoxLayout);
-    novaGradeSomenteLeitura(gbMateriaPrimaManual, Q_MateriaPrimaManual);
-    TabMateriaPrima->layout()->addWidget(gbMateriaPrimaManual);
+    criaMateriaPrimaManual();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaEscalaAbate() {
@@ -370,15 +369,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaEscalaAbate() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbasInsumos() {
     tbInsumos = novaPagina("tbInsumos", tr("&Outros Insumos"));
-    pnlEncerramentoInsumos = new QWidget(tbInsumos);
-    pnlEncerramentoInsumos->setObjectName(QStringLiteral("pnlEncerramentoInsumos"));
-    tbInsumos->layout()->addWidget(pnlEncerramentoInsumos);
-    cxGridInsumos = novaGrade(tbInsumos, Q_Insumos, cxGridInsumosDBTableView1);
-    registraComando(cxGridInsumos, ordem::CmdEdicao);
     tbOutrosInsumosConjunto = novaPagina("tbOutrosInsumosConjunto", tr("Outros Insumos (Prod. Conjunta)"));
-    pnlEncerramentoInsumosConjunta = new QWidget(tbOutrosInsumosConjunto);
-    pnlEncerramentoInsumosConjunta->setObjectName(QStringLiteral("pnlEncerramentoInsumosConjunta"));
-    tbOutrosInsumosConjunto->layout()->addWidget(pnlEncerramentoInsumosConjunta);
+    criaInsumos();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
@@ -559,7 +551,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     abreQuery(Q_ParametroMateriais, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
     abreQuery(Q_ItemTabelaPCP, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), 0}});
-    abreQuery(Q_MateriaPrimaManual, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreMateriaPrimaManual();
     abreQuery(Q_Retorno, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     abreQuery(Q_Remessa, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     for (Dataset* d : {Q_TipoRetorno, Q_TipoCusto, Q_TurnoProducao, Q_EspecieEmbalagem})
@@ -587,9 +579,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     aplicaTurnos();
 
     cxDBRadioGroup1Exit();  // tabs, captions and the situation of a new order
-    if (pnlEncerramentoInsumos->isVisibleTo(this))
-        abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
-    abreQuery(Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    mostraGradeInsumos(true, QString());
+    abreInsumos(true);
+    F_MateriaPrimaManual->vLoteAnterior = QVariant();
+    F_MateriaPrimaManual->vProdutoAnterior = QVariant();
     abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     aplicaCorSituacao();
     aplicaLiberacao();
@@ -753,12 +746,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
     if (atual == tbFechamento) abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     abreQuery(Q_MateriaPrima,
               {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
-    const bool insumos = atual == tbInsumos || atual == tbOutrosInsumosConjunto;
-    if (insumos && pnlEncerramentoInsumos->isVisibleTo(this))
-        abreQuery(Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
-    if (insumos)
-        abreQuery(Q_Insumos,
-                  {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    if (atual == tbInsumos || atual == tbOutrosInsumosConjunto) abreInsumos(true);
 }
 
 // ---------------------------------------------------------------- state

@@ -13,8 +13,10 @@
 
 #include "framework/C_DetailGrid5.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QFrame;
 class QGridLayout;
@@ -33,6 +35,9 @@ class DataBindings;
 class DataGridView;
 class DatasetModel;
 class LookupField;
+class TF_ProgramacaoOrdemProducaoDetalheInsumos;
+class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
+class UpdateSql;
 
 namespace ordem {
 enum class Aba;
@@ -149,6 +154,52 @@ public:
     DataGridView* cxGridFechamento;
     DatasetModel* cxGridFechamentoDBTableView1;
 
+    // ---- inputs (U_ProgramacaoOrdemProducaoDetalhe_insumos.cpp) ----------------------------
+    UpdateSql* upd_Insumos;
+    DataGridView* cxGridInsumosConjunto;
+    DatasetModel* cxGridInsumosConjuntoDBTableView1;
+    QComboBox* cmbSituacaoParcial;           // closures, "<Todos>" = 0
+    QComboBox* cmbEncerramentoProdConjunta;  // the same on the joint production tab
+    QLabel* lblMensagemInsumos;              // inputs that cannot be computed
+    QLabel* lblMensagemInsumosConjunta;
+    QWidget* pnlBotoesInsumos;  // add / delete / refresh
+    QWidget* pnlBotoesInsumosConjunta;
+    QPushButton* b_adicionarInsumo;
+    QPushButton* b_excluirInsumo;
+    QPushButton* b_AtualizaInsumos;
+    QPushButton* btnAddInsumosProdConjunta;
+    QPushButton* btnExcluirInsumosProdConjunta;
+    QPushButton* btnAtualizarInsumosProdConjunta;
+    QAction* AdicionaInsumo1;  // pop-up "Adiciona"
+    QAction* ExcluiInsumo1;    // pop-up "Exclui"
+    TF_ProgramacaoOrdemProducaoDetalheInsumos* F_Insumos;
+
+    // Recomputes the inputs from the technical sheets (`encerrando` 1 when
+    // production ends) and lists them again.
+    void atualizaInsumos(int encerrando);
+    void b_adicionarInsumoClick();
+    void b_excluirInsumoClick();
+    void b_AtualizaInsumosClick();
+    void cmbSituacaoParcialExit(QComboBox* combo);
+    bool verificaProdutoExisteFicha(const QVariant& sequencialProduto, long long idFicha);
+    bool verificaMaterialExisteFicha(const QVariant& sequencialProduto, long long idFicha,
+                                     const QVariant& codigoMaterial);
+    void Q_InsumosAfterInsert();
+    void Q_InsumosBeforePost();
+    void Q_InsumosAfterPost();
+
+    // ---- manual weighings (U_ProgramacaoOrdemProducaoDetalhe_materia_manual.cpp) ---------
+    UpdateSql* Upd_MateriaPrimaManual;
+    DataGridView* cxGridMateriaPrimaManual;
+    DatasetModel* cxGridMateriaPrimaManualDBTableView1;
+    QPushButton* btnAdicionaMateriaPrimaManual;
+    QPushButton* btnExcluiMateriaPrimaManual;
+    TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual* F_MateriaPrimaManual;
+    void btnAdicionaMateriaPrimaManualClick();
+    void btnExcluiMateriaPrimaManualClick();
+    void Q_MateriaPrimaManualAfterInsert();
+    void Q_MateriaPrimaManualBeforePost();
+
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
     void B_GravaClick() override;
@@ -220,6 +271,18 @@ private:
     void criaAbaMateriaPrima();
     void criaAbaEscalaAbate();
     void criaAbasInsumos();
+    void criaInsumos();
+    QWidget* criaPainelInsumos(QWidget* aba, QComboBox*& combo, QLabel*& mensagem, QWidget*& botoes,
+                               const std::array<const char*, 3>& nomes, std::array<QPushButton*, 3>& criados);
+    void configuraGradeInsumos(DatasetModel* modelo);
+    bool abaInsumosAtiva() const;
+    long long ordemAtual() const;
+    // Lists the closures again (combos back on "<Todos>") and the inputs.
+    void abreInsumos(bool encerramentos);
+    void reabreInsumos();
+    void mostraGradeInsumos(bool mostra, const QString& mensagem);
+    void criaMateriaPrimaManual();
+    void abreMateriaPrimaManual();
     void criaAbaFechamento();
     void criaAbaBeneficiamento();
     void criaAbaSobras();
@@ -249,6 +312,7 @@ private:
     QList<QPair<QPointer<QWidget>, int>> comandos_;
     bool bloqueioMixCorte_ = false;
     bool salvouAoFechar_ = false;
+    bool insumoPeloDialogo_ = false;  // the inputs dialog saves the row itself
 };
 
 }  // namespace pp

@@ -102,33 +102,6 @@ const char* const MateriaPrima =
     "   and coalesce(o.sobra, 0) = CAST(:SOBRA AS smallint)\n"
     " order by o.id_ordem_producao";
 
-const char* const MateriaPrimaManual =
-    "select l.id_lote_entrada, p.codigo_produto, p.descricao descricao_produto, l.peso, l.pecas,\n"
-    "       l.data_producao\n"
-    "  from norda_pcp.lote_entrada l\n"
-    "  left join norda_ven.produto p on p.sequencial_produto = l.sequencial_produto\n"
-    " where l.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and l.producao = 0\n"
-    " order by l.id_lote_entrada";
-
-const char* const Insumos =
-    "select /*PRG# 7173*/ i.id_item_tabela_pcp_insumo, i.codigo_material, m.nome descricao_material,\n"
-    "       i.codigo_unidade_medida, i.consumo_previsto, i.consumo_teorico, i.consumo_real,\n"
-    "       i.especie, i.insumo_rastreado\n"
-    "  from norda_pcp.item_tabela_pcp_insumo i\n"
-    "  join norda_mat.material m on m.codigo_material = i.codigo_material\n"
-    " where i.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    "   and coalesce(i.id_tabela_pcp_encerramento, 0) = CAST(:ID_TABELA_PCP_ENCERRAMENTO AS bigint)\n"
-    " order by i.id_item_tabela_pcp_insumo";
-
-const char* const TabelaPcpEncerramento =
-    "select 0 id_tabela_pcp_encerramento, 'Em elaboração' descricao\n"
-    "union all\n"
-    "select id_tabela_pcp_encerramento,\n"
-    "       to_char(data_encerramento, 'DD/MM/YYYY HH24:MI:SS') || ' - ' || usuario_encerramento\n"
-    "  from norda_pcp.tabela_pcp_encerramento\n"
-    " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    " order by 1";
-
 const char* const Encerramento =
     "select id_tabela_pcp_encerramento, data_encerramento, usuario_encerramento,\n"
     "       data_fechamento, usuario_fechamento\n"

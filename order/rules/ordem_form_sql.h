@@ -14,9 +14,6 @@ extern const char* const HabilitadoUE;
 
 extern const char* const ItemTabelaPcp;
 extern const char* const MateriaPrima;
-extern const char* const MateriaPrimaManual;
-extern const char* const Insumos;
-extern const char* const TabelaPcpEncerramento;
 extern const char* const Encerramento;
 extern const char* const Remessa;
 extern const char* const Retorno;

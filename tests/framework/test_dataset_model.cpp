@@ -138,6 +138,12 @@ TEST_F(DatasetModelTest, EditsGoThroughTheDatasetAndReadOnlyCellsRefuse) {
     model.setReadOnly(true);
     EXPECT_FALSE(model.flags(model.index(0, nome)) & Qt::ItemIsEditable);
     model.setReadOnly(false);
+    // a rule may keep single cells from editing
+    model.setCellEditable([nome](int row, int column) { return !(row == 2 && column == nome); });
+    EXPECT_FALSE(model.flags(model.index(2, nome)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.flags(model.index(1, nome)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(2, nome), QString("Bloqueada")));
+    model.setCellEditable({});
     ds.cancel();
     ds.setUpdateObject(nullptr);
     EXPECT_FALSE(model.flags(model.index(0, nome)) & Qt::ItemIsEditable) << "dataset not modifiable";

@@ -433,3 +433,22 @@ TEST_F(DetailGrid5Test, ConsultaRegistroLocksAndPutsEachStateBack) {
     EXPECT_FALSE(form->edtDescricao->isReadOnly());
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
+
+TEST_F(DetailGrid5Test, ARuleThatDropsTheRowOnARefusedPostLeavesNoOtherRowInEdit) {
+    // A post rule that cancels the new row and refuses (the user starts again).
+    ds.beforePost += [](Dataset& d) {
+        if (d.value("descricao").toString() == "Descarta") {
+            d.cancel();
+            throw EAbort();
+        }
+    };
+    ds.locate("id", 1);
+    form->MainTable = &ds;
+    ds.insert();
+    ds.setValue("id", 9);
+    ds.setValue("descricao", "Descarta");
+    EXPECT_THROW(form->Grava(), EAbort);
+    EXPECT_FALSE(ds.editing()) << "no existing row was put into edit instead";
+    EXPECT_EQ(dbCount("id = 9"), 0);
+    EXPECT_FALSE(session->inTransaction());
+}

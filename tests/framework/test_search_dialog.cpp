@@ -2,7 +2,10 @@
 // table of cuts, on the session's "Data_Base" component.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QDate>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -228,4 +231,31 @@ TEST_F(SearchDialogTest, QuotedTitlesOfTheCallerSearchAndOrder) {
                           " from norda_fis.empresa",
                           1, 1, 1, pgWordSearch, "Código"),
               QVariant(1LL));
+}
+
+TEST_F(SearchDialogTest, NamedParametersStayBoundThroughSearchesAndOrdering) {
+    const QString sql = "select codigo, descricao from norda_pcp.teste_corte where valor < :limite or data = :dia";
+    const db::Params limites{{"limite", 20}, {"dia", QDate(2026, 4, 2)}};
+    TF_PesquisaGlobal5 dialog;
+    whenShown([](TF_PesquisaGlobal5& d) {
+        QList<long long> first = codes(*d.Query);
+        std::sort(first.begin(), first.end());
+        EXPECT_EQ(first, (QList<long long>{1, 5, 10, 12})) << "the values reached the statement";
+        d.DBGrid1TitleClick(1);
+        EXPECT_EQ(codes(*d.Query), (QList<long long>{1, 12, 10, 5})) << "ordered, still limited";
+        search(d, "DESCRICAO", "Contendo", "a");
+        EXPECT_EQ(codes(*d.Query), (QList<long long>{1, 12, 10, 5})) << "a word search keeps the caller's values";
+        search(d, "DESCRICAO", "Iniciado", "p");
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(dialog.Open(sql, limites, 1, 2, 3, pgWordSearch), QVariant(5LL)) << "one row left: chosen";
+
+    TF_PesquisaMultiplaSelecao5 multipla;
+    whenShown([](TF_PesquisaGlobal5& d) {
+        static_cast<TF_PesquisaMultiplaSelecao5&>(d).B_SelecionaTudo->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(multipla.Open(sql, db::Params{{"limite", 10}, {"dia", QVariant()}}, 1, 2, 3,
+                            pgWordSearchMultiplaSelecao, "codigo"),
+              (QStringList{"5", "12"}));
 }

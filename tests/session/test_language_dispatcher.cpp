@@ -54,8 +54,13 @@ QList<Mensagem> primeiraDeCadaContexto(const QString& arquivo) {
 QSet<QString> classesDoModulo() {
     QSet<QString> classes;
     static const QRegularExpression declaracao(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:[^{]*\\{\\s*Q_OBJECT"));
-    for (const char* pasta : {"framework", "scheduling", "order", "consumption", "bridge", "session", "core"}) {
-        QDirIterator it(QStringLiteral(PP_SOURCE_DIR "/") + QLatin1String(pasta), {QStringLiteral("*.h")}, QDir::Files,
+    // every folder of the module: a new screen folder is read without being named here
+    const QStringList fora{QStringLiteral("tests"), QStringLiteral("db"), QStringLiteral("tools"),
+                           QStringLiteral("bench"), QStringLiteral("host"), QStringLiteral("translations")};
+    const QStringList pastas = QDir(QStringLiteral(PP_SOURCE_DIR)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pasta : pastas) {
+        if (fora.contains(pasta) || pasta.startsWith(QLatin1String("build"))) continue;
+        QDirIterator it(QStringLiteral(PP_SOURCE_DIR "/") + pasta, {QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
