@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kRuns = 9;
 constexpr int kOrdensNoPeriodo = 2000;
-constexpr long long kLinha = 1004;  // an industrialised line of the generator ('I'), company 1
+constexpr long long kLinha = 1004;                // an industrialised line of the generator ('I'), company 1
 constexpr int kDiasAntes = 15, kDiasDepois = 15;  // the period shown
 const char* const kBanco = "pp_perf";
 
@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
                         {{"l", kLinha}})
                 .toString() != "I")
             throw std::runtime_error("the measured line is not industrialised");
-        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-                                       " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(1);"
-                                       " SELECT pkg_norda.set_tela('7173');"));
+        con->execScript(
+            QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
+                           " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(1);"
+                           " SELECT pkg_norda.set_tela('7173');"));
         con->begin();
         const QDate hoje = QDate::currentDate();
         const QDate inicio = hoje.addDays(-kDiasAntes), fim = hoje.addDays(kDiasDepois);
@@ -159,9 +160,10 @@ int main(int argc, char** argv) {
         }
         database.attach(con);
         const double s = bench::median(todos), i = bench::median(inverte);
-        std::printf("median over %d rows, no statement: \"Selecionar Todos\" %.1f ms, \"Inverter Seleção\" %.1f ms"
-                    " (target < 200 ms each)\n",
-                    linhas, s, i);
+        std::printf(
+            "median over %d rows, no statement: \"Selecionar Todos\" %.1f ms, \"Inverter Seleção\" %.1f ms"
+            " (target < 200 ms each)\n",
+            linhas, s, i);
         if (s >= 200 || i >= 200) status = 1;
         con->rollback();
         database.detach();

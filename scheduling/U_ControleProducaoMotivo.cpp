@@ -40,7 +40,9 @@ TF_ControleProducaoMotivo::TF_ControleProducaoMotivo(QWidget* parent) : QDialog(
     connect(btnSair, &QPushButton::clicked, this, [this] { guarded([this] { btnSairClick(); }); });
 }
 
-QString TF_ControleProducaoMotivo::motivo() const { return ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText(); }
+QString TF_ControleProducaoMotivo::motivo() const {
+    return ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText();
+}
 
 void TF_ControleProducaoMotivo::btnConfirmarClick() {
     if (motivo().isEmpty()) {

@@ -46,7 +46,6 @@ namespace pp {
 
 namespace {
 
-
 QString textoLiberar(bool liberado) { return TF_ProgramacaoOrdemProducao::legendaLiberacao(liberado); }
 
 // Resets a flag when the scope ends, also on an exception.

@@ -41,7 +41,8 @@ QString TF_ProgramacaoOrdemProducao::legendaLiberacao(bool liberado) {
 }
 
 void TF_ProgramacaoOrdemProducao::criaSelecaoIndustrializados(QBoxLayout* topo) {
-    auto botao = [&](QPushButton*& b, const char* nome, const QString& texto, void (TF_ProgramacaoOrdemProducao::*clique)()) {
+    auto botao = [&](QPushButton*& b, const char* nome, const QString& texto,
+                     void (TF_ProgramacaoOrdemProducao::*clique)()) {
         b = new QPushButton(texto, TabIndustrializados);
         b->setObjectName(QString::fromLatin1(nome));
         b->setFocusPolicy(Qt::NoFocus);
@@ -86,7 +87,8 @@ void TF_ProgramacaoOrdemProducao::atualizaListasSelecao(int row, bool marcado) {
     if (marcado) {
         if (i >= 0) return;
         opsSelecionadas.append(op);
-        legendasSelecionadas.append(legendaLiberacao(MainTable->valueAt(row, QStringLiteral("LIBERADO")).toLongLong() != 0));
+        legendasSelecionadas.append(
+            legendaLiberacao(MainTable->valueAt(row, QStringLiteral("LIBERADO")).toLongLong() != 0));
     } else if (i >= 0) {
         opsSelecionadas.removeAt(i);
         legendasSelecionadas.removeAt(i);
@@ -98,7 +100,7 @@ void TF_ProgramacaoOrdemProducao::atualizaListasSelecao(int row, bool marcado) {
 }
 
 void TF_ProgramacaoOrdemProducao::cxGrid2DBBandedTableView1SELECIONADOPropertiesEditValueChanged(int row,
-                                                                                                  bool marcado) {
+                                                                                                 bool marcado) {
     if (!celulaIndustrializadaEditavel(row, kSelecionado)) return;
     if (MainTable->recNo() != row) MainTable->setRecNo(row);
     marcacao::marca(*MainTable, row, MainTable->field(kSelecionado).index(), marcado);

@@ -20,8 +20,7 @@ Qt::ItemFlags GradeIndustrializadosModel::flags(const QModelIndex& index) const 
     Qt::ItemFlags fl = DatasetModel::flags(index);
     if (!index.isValid() || !controlado(index.column())) return fl;
     fl &= ~(Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
-    if (!readOnly() && editavel_ && editavel_(index.row(), column(index.column()).field))
-        fl |= Qt::ItemIsUserCheckable;
+    if (!readOnly() && editavel_ && editavel_(index.row(), column(index.column()).field)) fl |= Qt::ItemIsUserCheckable;
     return fl;
 }
 

@@ -47,8 +47,9 @@ QString listaIds(const QList<double>& ids) {
 QList<Ordem> Servico::ordens(const QList<double>& ids, double idLinha) const {
     QList<Ordem> lidas;
     if (ids.isEmpty()) return lidas;
-    const db::Result r = con_.exec(S(controle_producao_sql::ControleProducao),
-                                   {{QStringLiteral("IDS"), listaIds(ids)}, {QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}});
+    const db::Result r =
+        con_.exec(S(controle_producao_sql::ControleProducao),
+                  {{QStringLiteral("IDS"), listaIds(ids)}, {QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}});
     for (int i = 0; i < r.rowCount(); ++i) {
         Ordem o;
         o.id = r.value(i, QStringLiteral("id_tabela_pcp")).toDouble();
@@ -87,7 +88,8 @@ Plano Servico::planeja(const Pedido& pedido) const {
     for (double id : pedido.marcadas)
         if (!ids.contains(id)) ids.append(id);
     const QList<Ordem> marcadas = ordens(ids, pedido.idLinha);
-    const QList<Ordem> atualLida = ids.contains(pedido.idOrdem) ? QList<Ordem>() : ordens({pedido.idOrdem}, pedido.idLinha);
+    const QList<Ordem> atualLida =
+        ids.contains(pedido.idOrdem) ? QList<Ordem>() : ordens({pedido.idOrdem}, pedido.idLinha);
     const Ordem* atual = nullptr;
     for (const Ordem& o : marcadas)
         if (o.id == pedido.idOrdem) atual = &o;
@@ -97,10 +99,8 @@ Plano Servico::planeja(const Pedido& pedido) const {
     // 1. released, 2. ticked, 3. something ticked
     if (!atual->liberada)
         throw Recusa(tr("Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!"));
-    if (!ids.contains(pedido.idOrdem))
-        throw Recusa(tr("Atenção! Está OP não esta selecionada. Por favor, verifique!"));
-    if (marcadas.isEmpty())
-        throw Recusa(tr("Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!"));
+    if (!ids.contains(pedido.idOrdem)) throw Recusa(tr("Atenção! Está OP não esta selecionada. Por favor, verifique!"));
+    if (marcadas.isEmpty()) throw Recusa(tr("Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!"));
 
     // 4. every ticked order in the state of this one, and that state the
     // one the switch starts from (a grid that showed an older value would
@@ -145,8 +145,7 @@ void Servico::executa(const Plano& plano, const QString& motivo) const {
                                                      {QStringLiteral("P_ID_LINHA_PRODUCAO"), p.idLinha}})
                                             .toString();
                 if (!abertas.isEmpty())
-                    throw Recusa(tr("Não é possível ativar a OP pois existem OPs não finalizadas: ") + abertas +
-                                 u'.');
+                    throw Recusa(tr("Não é possível ativar a OP pois existem OPs não finalizadas: ") + abertas + u'.');
                 if (o.consumoAutomaticoDestino) verificaDestinos(o);
             }
             AtivaDesativaSaida(o.id, motivo);
@@ -181,14 +180,15 @@ void Servico::ativaDesativa(Lado lado, double idTabelaPcp, const QString& motivo
     db::TransactionScope scope(con_);
     for (const QString& x : lados)
         con_.exec(S(controle_producao_sql::AtivaDesativa), {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
-                                                           {QStringLiteral("MOTIVO"), motivo},
-                                                           {QStringLiteral("LADO"), x}});
+                                                            {QStringLiteral("MOTIVO"), motivo},
+                                                            {QStringLiteral("LADO"), x}});
     scope.commit();
 }
 
 void Servico::verificaMateriaPrimaDesossa(const Ordem& o, double idLinha) const {
-    const db::Result r = con_.exec(S(controle_producao_sql::VerificaOpAtiva),
-                                   {{QStringLiteral("ID_TABELA_PCP"), o.id}, {QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}});
+    const db::Result r =
+        con_.exec(S(controle_producao_sql::VerificaOpAtiva),
+                  {{QStringLiteral("ID_TABELA_PCP"), o.id}, {QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}});
     if (r.rowCount() == 0) return;
     QStringList ordensAtivas;
     for (int i = 0; i < r.rowCount(); ++i)
@@ -200,9 +200,9 @@ void Servico::verificaMateriaPrimaDesossa(const Ordem& o, double idLinha) const 
 
 void Servico::verificaProximoProcesso(const Ordem& o, double idLinha) const {
     if (o.idProcesso.isNull()) return;
-    const db::Result proximo = con_.exec(
-        S(controle_producao_sql::BuscaProximoProcesso),
-        {{QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}, {QStringLiteral("ID_PROCESSO"), o.idProcesso}});
+    const db::Result proximo =
+        con_.exec(S(controle_producao_sql::BuscaProximoProcesso),
+                  {{QStringLiteral("ID_LINHA_PRODUCAO"), idLinha}, {QStringLiteral("ID_PROCESSO"), o.idProcesso}});
     if (proximo.rowCount() == 0) return;
     if (data::modoPesagem(proximo.value(0, QStringLiteral("pesagem_entrada")).toString()) !=
         data::ModoPesagem::Automatica)

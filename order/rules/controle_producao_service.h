@@ -29,8 +29,7 @@ namespace controle_producao {
 // nothing was stored.
 class Recusa : public std::runtime_error {
 public:
-    explicit Recusa(QString mensagem)
-        : std::runtime_error(mensagem.toStdString()), mensagem_(std::move(mensagem)) {}
+    explicit Recusa(QString mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(std::move(mensagem)) {}
     const QString& mensagem() const { return mensagem_; }
 
 private:
@@ -49,9 +48,9 @@ struct Ordem {
     QString descricao;
     int ativaEntrada = 0, ativaSaida = 0;  // the header's flags
     QDate dataProgramacao;
-    QString situacaoExibicao;  // the list's display situation
+    QString situacaoExibicao;            // the list's display situation
     QString estadoEntrada, estadoSaida;  // 'A' awaiting approval, 'I' on, 'F' off
-    QVariant idProcesso;  // the process of its items that comes last on the line
+    QVariant idProcesso;                 // the process of its items that comes last on the line
     bool consumoAutomaticoDestino = false;
 
     const QString& estado(Lado lado) const { return lado == Lado::Entrada ? estadoEntrada : estadoSaida; }

@@ -6,9 +6,10 @@
 
 namespace pp::controle_producao_sql {
 
-#define PP_ENTRADA_ATIVA(t)                                                  \
-    "exists (select 1 from norda_pcp.historico_horas_tabela_pcp h"          \
-    " where h.id_tabela_pcp = " t ".id_tabela_pcp and h.data_fim is null"   \
+#define PP_ENTRADA_ATIVA(t)                                        \
+    "exists (select 1 from norda_pcp.historico_horas_tabela_pcp h" \
+    " where h.id_tabela_pcp = " t                                  \
+    ".id_tabela_pcp and h.data_fim is null"                        \
     " and h.situacao in ('A', 'E'))"
 
 const char* const ControleProducao =
@@ -115,17 +116,16 @@ const char* const VerificaOpDestino =
     "   and " PP_ENTRADA_ATIVA("t") "\n"
     " order by t.id_tabela_pcp";
 
-#define PP_ITENS_DO_DESTINO                                                        \
-    " where i.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"                    \
-    "   and i.gera_consumo_auto_op_destino = 1\n"                                  \
-    "   and i.id_linha_producao_destino = CAST(:ID_LINHA_PRODUCAO AS bigint)\n"    \
+#define PP_ITENS_DO_DESTINO                                                     \
+    " where i.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"                 \
+    "   and i.gera_consumo_auto_op_destino = 1\n"                               \
+    "   and i.id_linha_producao_destino = CAST(:ID_LINHA_PRODUCAO AS bigint)\n" \
     "   and i.id_processo_destino = CAST(:ID_PROCESSO AS bigint)\n"
 
 const char* const ProdutosForaDoDestino =
     "select /*PRG# 7173*/ distinct p.codigo_produto, p.descricao\n"
     "  from norda_pcp.item_tabela_pcp i\n"
-    "  join norda_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
-    PP_ITENS_DO_DESTINO
+    "  join norda_ven.produto p on p.sequencial_produto = i.sequencial_produto\n" PP_ITENS_DO_DESTINO
     "   and not exists (select 1 from norda_pcp.ordem_producao mp\n"
     "                    where mp.id_tabela_pcp = CAST(:ID_DESTINO AS bigint)\n"
     "                      and coalesce(mp.sobra, 0) = 0\n"
@@ -138,14 +138,14 @@ const char* const VinculaItensDestino =
     "       (select min(mp.id_ordem_producao) from norda_pcp.ordem_producao mp\n"
     "         where mp.id_tabela_pcp = CAST(:ID_DESTINO AS bigint)\n"
     "           and coalesce(mp.sobra, 0) = 0\n"
-    "           and mp.sequencial_produto = i.sequencial_produto)\n"
-    PP_ITENS_DO_DESTINO;
+    "           and mp.sequencial_produto = i.sequencial_produto)\n" PP_ITENS_DO_DESTINO;
 
 const char* const AtivaDesativa =
     "select /*PRG# 7994*/ pkg_historico_horas_tabela_pcp.ativa_desativa(:ID_TABELA_PCP, :MOTIVO, :LADO)";
 
-#define PP_TURNO_CABECALHO(n)                                                       \
-    "update norda_pcp.tabela_pcp set turno" #n " = CAST(:VALOR AS smallint)"       \
+#define PP_TURNO_CABECALHO(n)                  \
+    "update norda_pcp.tabela_pcp set turno" #n \
+    " = CAST(:VALOR AS smallint)"              \
     " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and data_encerramento is null"
 
 const char* const TurnoCabecalho[4] = {PP_TURNO_CABECALHO(1), PP_TURNO_CABECALHO(2), PP_TURNO_CABECALHO(3),

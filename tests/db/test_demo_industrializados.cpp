@@ -31,12 +31,12 @@ TEST(DemoIndustrializadosTest, TodayOnBothLinesEveryStartingStateAndAnAutomaticC
         EXPECT_EQ(r.value(0, "encerradas").toLongLong(), 1);
     }
     // the order of automatic consumption finds its one destination on line 6
-    const double consome =
-        conn->scalar("SELECT i.id_tabela_pcp FROM norda_pcp.item_tabela_pcp i JOIN norda_pcp.tabela_pcp t"
-                     "    ON t.id_tabela_pcp = i.id_tabela_pcp"
-                     " WHERE i.gera_consumo_auto_op_destino = 1 AND i.id_linha_producao_destino = 6"
-                     "   AND t.data_programacao = current_date")
-            .toDouble();
+    const double consome = conn->scalar(
+                                   "SELECT i.id_tabela_pcp FROM norda_pcp.item_tabela_pcp i JOIN norda_pcp.tabela_pcp t"
+                                   "    ON t.id_tabela_pcp = i.id_tabela_pcp"
+                                   " WHERE i.gera_consumo_auto_op_destino = 1 AND i.id_linha_producao_destino = 6"
+                                   "   AND t.data_programacao = current_date")
+                               .toDouble();
     ASSERT_GT(consome, 0);
     controle_producao::Servico s(*conn);
     const auto ordens = s.ordens({consome}, 5);

@@ -50,8 +50,7 @@ TEST_F(IndustrializadosTest, TickingKeepsTheTickingOrderAndTheReleaseCaptionFoll
     clica(*f, linhaDa(*f, naoLiberada), "SELECIONADO", true);
     clica(*f, linhaDa(*f, encerrada), "SELECIONADO", true);  // an ended order may be ticked
     EXPECT_EQ(comoInteiros(f->ordensSelecionadas()), QList<long long>({liberada, naoLiberada, encerrada}));
-    EXPECT_EQ(f->legendasSelecionadas,
-              QStringList({"&Desfazer Liberação", "&Liberar OP", "&Desfazer Liberação"}));
+    EXPECT_EQ(f->legendasSelecionadas, QStringList({"&Desfazer Liberação", "&Liberar OP", "&Desfazer Liberação"}));
     // moving to another row keeps the first ticked order's caption
     f->MainTable->setRecNo(linhaDa(*f, naoLiberada));
     EXPECT_EQ(f->btnLiberarOP->text(), "&Desfazer Liberação");
@@ -231,11 +230,12 @@ TEST_F(IndustrializadosTest, AShiftReachesTheTickedOrdersOnlyAndKeepsTheTicks) {
     // ticked ones take it
     clica(*f, linhaDa(*f, naoMarcada), "TURNO2", true);
     auto turno2 = [&](long long id) {
-        return dbValue("SELECT t.turno2 + i.turno2 + mp.turno2 FROM norda_pcp.tabela_pcp t"
-                       " JOIN norda_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"
-                       " JOIN norda_pcp.ordem_producao mp ON mp.id_tabela_pcp = t.id_tabela_pcp"
-                       " WHERE t.id_tabela_pcp = :id",
-                       {{"id", id}})
+        return dbValue(
+                   "SELECT t.turno2 + i.turno2 + mp.turno2 FROM norda_pcp.tabela_pcp t"
+                   " JOIN norda_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"
+                   " JOIN norda_pcp.ordem_producao mp ON mp.id_tabela_pcp = t.id_tabela_pcp"
+                   " WHERE t.id_tabela_pcp = :id",
+                   {{"id", id}})
             .toInt();
     };
     EXPECT_EQ(turno2(a), 3);

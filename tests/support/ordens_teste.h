@@ -17,7 +17,7 @@ struct OrdemTeste {
     QString origem = QStringLiteral("I");
     int dias = 0;  // programming day: today + dias
     int turno1 = 0;
-    int produtoItem = 2401;  // product codes
+    int produtoItem = 2401;      // product codes
     long long processoItem = 0;  // 0: none
     int produtoMateria = 2602;
     long long processoMateria = 0;
@@ -28,10 +28,11 @@ struct OrdemTeste {
 // A new active line of company 1 offered to PLANEJADOR.
 inline long long criaLinhaTeste(db::Connection& admin, const QString& tipo, bool usaTurnos = false) {
     const long long id = admin
-                             .scalar("INSERT INTO norda_pcp.linha_producao (codigo_empresa, descricao, tipo_processo,"
-                                     " utiliza_turno_producao) VALUES (1, 'Linha Teste ' || :t, :t, :u)"
-                                     " RETURNING id_linha_producao",
-                                     {{"t", tipo}, {"u", usaTurnos ? 1 : 0}})
+                             .scalar(
+                                 "INSERT INTO norda_pcp.linha_producao (codigo_empresa, descricao, tipo_processo,"
+                                 " utiliza_turno_producao) VALUES (1, 'Linha Teste ' || :t, :t, :u)"
+                                 " RETURNING id_linha_producao",
+                                 {{"t", tipo}, {"u", usaTurnos ? 1 : 0}})
                              .toLongLong();
     admin.exec("INSERT INTO norda_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('PLANEJADOR', :l)",
                {{"l", id}});

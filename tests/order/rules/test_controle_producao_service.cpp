@@ -26,8 +26,9 @@ protected:
     long long linha(const QString& tipo = QStringLiteral("I")) { return test::criaLinhaTeste(*admin, tipo); }
     long long ordem(OrdemTeste o) { return test::criaOrdemTeste(*admin, o); }
     long long historicos(long long id) const {
-        return admin->scalar("SELECT count(*) FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id",
-                             {{"id", id}})
+        return admin
+            ->scalar("SELECT count(*) FROM norda_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = :id",
+                     {{"id", id}})
             .toLongLong();
     }
     long long todosHistoricos() const {
@@ -95,7 +96,10 @@ TEST_F(ControleProducaoTest, InputOnRefusalsStoreNothing) {
          "Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!"},
         {"not ticked", [&] { return pedido(Lado::Entrada, true, livre, {ativa}, l); },
          "Atenção! Está OP não esta selecionada. Por favor, verifique!"},
-        {"ticked orders in different situations", [&] { return pedido(Lado::Entrada, true, livre, {livre, ativa}, l); },
+        {"ticked orders in different situations",
+         [&] {
+             return pedido(Lado::Entrada, true, livre, {livre, ativa}, l);
+         },
          estados},
         {"the order is already on (the grid showed an older value)",
          [&] { return pedido(Lado::Entrada, true, ativa, {ativa}, l); }, estados},
@@ -142,9 +146,10 @@ TEST_F(ControleProducaoTest, InputOffAsksOneReasonAndEveryStopCarriesIt) {
     s.executa(plano, "Parada para Manutenção");
     for (long long id : ordens) {
         EXPECT_EQ(historicos(id), 2) << id;
-        EXPECT_EQ(admin->scalar("SELECT motivo_parada FROM norda_pcp.historico_horas_tabela_pcp"
-                                " WHERE id_tabela_pcp = :id AND data_fim IS NULL",
-                                {{"id", id}})
+        EXPECT_EQ(admin
+                      ->scalar("SELECT motivo_parada FROM norda_pcp.historico_horas_tabela_pcp"
+                               " WHERE id_tabela_pcp = :id AND data_fim IS NULL",
+                               {{"id", id}})
                       .toString(),
                   "Parada para Manutenção");
         EXPECT_EQ(coluna(id, "ativa_entrada").toInt(), 0);
@@ -178,9 +183,10 @@ TEST_F(ControleProducaoTest, AwaitingApprovalIsSkippedEndedIsRefusedHangingCarca
 
     const long long tendal = ordem({.linha = l, .origem = "T"});
     s.AtivaDesativaEntrada(double(tendal), QString());
-    EXPECT_EQ(admin->scalar("SELECT situacao FROM norda_pcp.historico_horas_tabela_pcp"
-                            " WHERE id_tabela_pcp = :id AND data_fim IS NULL",
-                            {{"id", tendal}})
+    EXPECT_EQ(admin
+                  ->scalar("SELECT situacao FROM norda_pcp.historico_horas_tabela_pcp"
+                           " WHERE id_tabela_pcp = :id AND data_fim IS NULL",
+                           {{"id", tendal}})
                   .toString(),
               "A");
     EXPECT_EQ(coluna(tendal, "ativa_entrada").toInt(), 1);
@@ -209,18 +215,17 @@ TEST_F(ControleProducaoTest, OutputOnRefusalsStoreNothingAndSuccessLinksTheItems
     };
     // the destination line of automatic consumption: smoking (10)
     const long long destino = linha();
-    auto consome = [&](long long l) {
-        return ordem({.linha = l, .linhaDestino = destino, .processoDestino = 10});
-    };
+    auto consome = [&](long long l) { return ordem({.linha = l, .linhaDestino = destino, .processoDestino = 10}); };
     auto destinoRodando = [&](int produto, int dias = 0) {
-        return ordem({.linha = destino, .historico = "E", .dias = dias, .produtoMateria = produto,
-                      .processoMateria = 10});
+        return ordem(
+            {.linha = destino, .historico = "E", .dias = dias, .produtoMateria = produto, .processoMateria = 10});
     };
     auto limpaDestino = [&] {
-        admin->exec("UPDATE norda_pcp.historico_horas_tabela_pcp h SET data_fim = greatest(localtimestamp(0), h.data_inicio),"
-                    " usuario_fim = 'OPERADOR' FROM norda_pcp.tabela_pcp t"
-                    " WHERE t.id_tabela_pcp = h.id_tabela_pcp AND t.id_linha_producao = :l AND h.data_fim IS NULL",
-                    {{"l", destino}});
+        admin->exec(
+            "UPDATE norda_pcp.historico_horas_tabela_pcp h SET data_fim = greatest(localtimestamp(0), h.data_inicio),"
+            " usuario_fim = 'OPERADOR' FROM norda_pcp.tabela_pcp t"
+            " WHERE t.id_tabela_pcp = h.id_tabela_pcp AND t.id_linha_producao = :l AND h.data_fim IS NULL",
+            {{"l", destino}});
     };
     const QString destinoTexto = "Linha Teste I e Processo: Defumação na Data de Programação: " + hoje() + "!";
 
@@ -232,7 +237,8 @@ TEST_F(ControleProducaoTest, OutputOnRefusalsStoreNothingAndSuccessLinksTheItems
              return pedido(Lado::Saida, true, o, {o}, l);
          },
          "Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: Fatiamento com a data de "
-         "Programação maior ou igual: " + hoje() + "!"},
+         "Programação maior ou igual: " +
+             hoje() + "!"},
         {"two running orders take the product",
          [&] {
              const long long l = linhaComEtapas();
@@ -290,7 +296,8 @@ TEST_F(ControleProducaoTest, OutputOnRefusalsStoreNothingAndSuccessLinksTheItems
              return pedido(Lado::Saida, true, o, {o}, l);
          },
          "Atenção! A OP %1 da Linha de Produção Linha Teste I e Processo Defumação não está com Data Programação "
-         "igual a " + hoje()},
+         "igual a " +
+             hoje()},
         {"the product is not raw material of the destination order",
          [&] {
              limpaDestino();
@@ -311,8 +318,9 @@ TEST_F(ControleProducaoTest, OutputOnRefusalsStoreNothingAndSuccessLinksTheItems
         for (long long id : ids) esperada = esperada.arg(id);
         EXPECT_EQ(tenta(p), esperada);
         EXPECT_EQ(todosHistoricos(), antes) << "no history row added";
-        EXPECT_EQ(admin->scalar("SELECT count(*) FROM norda_pcp.item_tabela_pcp"
-                                " WHERE id_ordem_producao_processo IS NOT NULL")
+        EXPECT_EQ(admin
+                      ->scalar("SELECT count(*) FROM norda_pcp.item_tabela_pcp"
+                               " WHERE id_ordem_producao_processo IS NOT NULL")
                       .toLongLong(),
                   0)
             << "no item linked";
@@ -324,10 +332,11 @@ TEST_F(ControleProducaoTest, OutputOnRefusalsStoreNothingAndSuccessLinksTheItems
     const long long l = linha();
     const long long o = consome(l);
     EXPECT_EQ(tenta(pedido(Lado::Saida, true, o, {o}, l)), QString());
-    EXPECT_EQ(admin->scalar("SELECT i.id_ordem_producao_processo = mp.id_ordem_producao"
-                            "  FROM norda_pcp.item_tabela_pcp i, norda_pcp.ordem_producao mp"
-                            " WHERE i.id_tabela_pcp = :o AND mp.id_tabela_pcp = :d",
-                            {{"o", o}, {"d", d}})
+    EXPECT_EQ(admin
+                  ->scalar("SELECT i.id_ordem_producao_processo = mp.id_ordem_producao"
+                           "  FROM norda_pcp.item_tabela_pcp i, norda_pcp.ordem_producao mp"
+                           " WHERE i.id_tabela_pcp = :o AND mp.id_tabela_pcp = :d",
+                           {{"o", o}, {"d", d}})
                   .toBool(),
               true);
     EXPECT_EQ(coluna(o, "ativa_saida").toInt(), 1);
@@ -358,11 +367,12 @@ TEST_F(ControleProducaoTest, ShiftsReachTickedOrdersNotEndedWithItemsAndRawMater
     EXPECT_EQ(alteradas, QList<double>({double(a), double(b)}));
     auto turnos = [&](long long id) {
         return admin
-            ->scalar("SELECT t.turno2 || '/' || i.turno2 || '/' || mp.turno2 FROM norda_pcp.tabela_pcp t"
-                     " JOIN norda_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"
-                     " JOIN norda_pcp.ordem_producao mp ON mp.id_tabela_pcp = t.id_tabela_pcp"
-                     " WHERE t.id_tabela_pcp = :id",
-                     {{"id", id}})
+            ->scalar(
+                "SELECT t.turno2 || '/' || i.turno2 || '/' || mp.turno2 FROM norda_pcp.tabela_pcp t"
+                " JOIN norda_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp"
+                " JOIN norda_pcp.ordem_producao mp ON mp.id_tabela_pcp = t.id_tabela_pcp"
+                " WHERE t.id_tabela_pcp = :id",
+                {{"id", id}})
             .toString();
     };
     EXPECT_EQ(turnos(a), "1/1/1");
