@@ -710,6 +710,24 @@ QVariant Dataset::oldValueAt(int row, int fieldIndex) const {
     return d_->baseValue(d_->rows[d_->visible[row]], f.slot_);
 }
 
+void Dataset::setClientValueAt(int row, int fieldIndex, const QVariant& value) {
+    requireActive(*this);
+    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        fail(QStringLiteral("Registro ou campo inexistente."));
+    const Field& f = *fields_[fieldIndex];
+    if (f.kind_ != FieldKind::Client)
+        fail(QStringLiteral("O campo '%1' não pode ser modificado.").arg(f.name()));
+    Row& r = d_->rows[d_->visible[row]];
+    if (!r.cur) r.cur = std::make_unique<Values>(d_->rowValues(r));
+    (*r.cur)[f.slot_] = value;
+    r.calc.reset();
+    if (editing() && row == current_) {
+        d_->buffer[f.slot_] = value;
+        d_->bufferCalc.reset();
+    }
+    if (notify()) emit rowChanged(row);
+}
+
 void Dataset::storeValue(Field& f, const QVariant& value) {
     if (d_->calculating) {
         if (f.kind_ != FieldKind::Calculated)

@@ -165,6 +165,12 @@ public:
     QVariant valueAt(int row, const QString& fieldName) const;
     QString displayTextAt(int row, int fieldIndex) const;
     QVariant oldValueAt(int row, int fieldIndex) const;
+    // Stores a client field's value on any visible row without edit or post:
+    // no before/after event runs, the row's update status stays as it is
+    // and nothing reaches the database (a tick column). The current row
+    // being edited keeps the value in its edit buffer too. Refuses data and
+    // calculated fields.
+    void setClientValueAt(int row, int fieldIndex, const QVariant& value);
     // Drops the calculated values kept for the rows (what onCalcFields reads
     // elsewhere changed) and redraws the screens.
     void recalculate();

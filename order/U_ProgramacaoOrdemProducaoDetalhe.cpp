@@ -42,6 +42,7 @@
 #include "order/rules/insumos_sql.h"
 #include "order/rules/materia_prima_manual_sql.h"
 #include "order/rules/ordem_form_sql.h"
+#include "order/rules/turno_ordem_service.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
@@ -991,15 +992,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
     if (!cabecalhoEditando() || turno < 1 || turno > 4) return;
     const int valor = chkTurno[turno - 1]->isChecked() ? 1 : 0;
     setaValor(QStringLiteral("TURNO%1").arg(turno), valor);
-    const db::Params params{{QStringLiteral("VALOR"), valor},
-                            {QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}};
-    db::Connection& con = MainTable->connection();
-    {
-        db::TransactionScope scope(con);
-        con.exec(S(ordem_form_sql::TurnoItens[turno - 1]), params);
-        con.exec(S(ordem_form_sql::TurnoMateriaPrima[turno - 1]), params);
-        scope.commit();
-    }
+    turno_ordem::AtualizaTurnoItens(MainTable->connection(), MainTable->value(QStringLiteral("ID_TABELA_PCP")),
+                                    turno, valor);
     for (Dataset* d : {Q_ItemTabelaPCP, Q_MateriaPrima})
         if (d->active())
             d->refreshKeepingKey(d == Q_ItemTabelaPCP ? QStringLiteral("ID_ITEM_TABELA_PCP")

@@ -42,15 +42,14 @@
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "scheduling/rules/lista_ordens_sql.h"
 #include "scheduling/rules/lista_ordens_rules.h"
+#include "scheduling/grade_industrializados_model.h"
 #include "scheduling/week_planner.h"
 
 namespace pp {
 
 namespace {
 
-QString trL(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducao", text); }
-
-QString textoLiberar(bool liberado) { return liberado ? trL("&Desfazer Liberação") : trL("&Liberar OP"); }
+QString textoLiberar(bool liberado) { return TF_ProgramacaoOrdemProducao::legendaLiberacao(liberado); }
 
 // Resets a flag when the scope ends, also on an exception.
 struct FlagScope {
@@ -86,6 +85,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     Q_Funcionario->setSql(QString::fromUtf8(lista_ordens_sql::Funcionario));
 
     MainTable->setSql(QString::fromUtf8(lista_ordens_sql::MainTable));
+    // The industrialised view's tick: kept on the client, never written.
+    MainTable->addClientField(QStringLiteral("SELECIONADO"), db::FieldType::Integer);
     MainTable->setKeyFields(QStringLiteral("ID_TABELA_PCP;TABELA_MAE"));
     UPD_MainTable->setInsertSql(QString::fromUtf8(cabecalho_ordem_sql::MainTableInsert));
     UPD_MainTable->setModifySql(QString::fromUtf8(cabecalho_ordem_sql::MainTableModify));
@@ -282,10 +283,17 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
         liTopo->addWidget(e);
     }
     liTopo->addStretch(1);
+    criaSelecaoIndustrializados(liTopo);
     li->addLayout(liTopo);
-    auto* m = new DatasetModel(MainTable, this);
+    auto* m = new GradeIndustrializadosModel(MainTable, this);
     m->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
     cxGrid2DBBandedTableView1 = m;
+    m->setCamposControlados({QStringLiteral("SELECIONADO"), QStringLiteral("ATIVA_ENTRADA"),
+                             QStringLiteral("ATIVA_SAIDA"), QStringLiteral("TURNO1"), QStringLiteral("TURNO2"),
+                             QStringLiteral("TURNO3"), QStringLiteral("TURNO4")});
+    m->setEditavel([this](int row, const QString& campo) { return celulaIndustrializadaEditavel(row, campo); });
+    m->setAlteracao(
+        [this](int row, const QString& campo, bool marcado) { alteraCelulaIndustrializada(row, campo, marcado); });
     BandaAtivacao = m->addBand(tr("Ativação"));
     BandaTurno = m->addBand(tr("Turno"));
     BandaControleProducao = m->addBand(tr("Controle Produção"));
@@ -298,8 +306,7 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
         c.band = banda;
         c.checkBox = marca;
         c.visible = visivel;
-        // Ticking and switching come with the industrialised view's own
-        // commands; until they exist the cells only show.
+        // Only the tick cells change, row by row (GradeIndustrializadosModel).
         c.readOnly = true;
         m->addColumn(c);
     };

@@ -15,7 +15,9 @@
 #include "order/rules/botao_fechar_rules.h"
 
 class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
+class QPushButton;
 class QDate;
 class QDateEdit;
 class QRadioButton;
@@ -89,6 +91,34 @@ public:
     QList<double> opsSelecionadas;
     QStringList legendasSelecionadas;
 
+    // ---- industrialised view: ticking, production input and output, shifts
+    QPushButton* b_SelecionarTodos;
+    QPushButton* b_DesmarcarTodos;
+    QPushButton* b_InverterSelecao;
+    // The ticked orders, in the order they were ticked (mother rows are
+    // never ticked).
+    QList<double> ordensSelecionadas() const { return opsSelecionadas; }
+    // Whether the tick cell of `campo` (SELECIONADO, ATIVA_ENTRADA,
+    // ATIVA_SAIDA, TURNO1..TURNO4) may change on a row: never on a mother
+    // row; the order's tick always; input, output and shifts only while the
+    // order is not ended and the user may change orders.
+    bool celulaIndustrializadaEditavel(int row, const QString& campo) const;
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void cxGrid2DBBandedTableView1SELECIONADOPropertiesEditValueChanged(int row, bool marcado);
+    // "Ent" / "Saí" changed on a row: switch production input / output of
+    // the ticked orders (checks, stop reason, one transaction, reload).
+    void cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(int row, bool ligar);
+    void cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(int row, bool ligar);
+    // Shift "1o.".."4o." (turno 1..4) changed on a row: the ticked orders
+    // that are not ended take it, with their items and raw material.
+    void cxGrid2DBBandedTableView1TURNOPropertiesEditValueChanged(int row, int turno, bool marcado);
+    // Any cell edit: the after-scroll rules again.
+    void cxGrid2DBBandedTableView1EditValueChanged();
+    // The release caption an order calls for.
+    static QString legendaLiberacao(bool liberado);
+
     // What b_fechar does next (its caption is derived from it).
     EstadoBotaoFechar estadoFechar() const { return estadoFechar_; }
 
@@ -144,6 +174,16 @@ private:
     // Reload; `ativaVisaoDaLinha` first brings the line's own view to the
     // front (on show), otherwise the view in front stays.
     void recarrega(bool ativaVisaoDaLinha);
+    // Industrialised view: the selection buttons beside the period, and the
+    // grid's tick cells wired to their handlers.
+    void criaSelecaoIndustrializados(QBoxLayout* topo);
+    void alteraCelulaIndustrializada(int row, const QString& campo, bool marcado);
+    // Keeps the two selection lists in step with a row's tick.
+    void atualizaListasSelecao(int row, bool marcado);
+    void controlaProducao(bool entrada, int row, bool ligar);
+    // Reloads and goes back to the order (the view's edit state again);
+    // `manterSelecao` ticks the same orders again.
+    void recarregaNaOrdem(double idTabelaPcp, bool manterSelecao = false);
 
     EstadoBotaoFechar estadoFechar_ = EstadoBotaoFechar::Fechar;
     QString tipoCarregado_;  // :TIPO of the last reload

@@ -124,7 +124,6 @@ const char* const MainTable =
     "       norda_pcp.situacao_exibicao(0, t.data_encerramento, t.data_fechamento,\n"
     "         t.usuario_fechamento, s.d_situacao_tabela_pcp, s.situacao_historico) situacao_tabela_pcp,\n"
     "       CAST(NULL AS varchar) processo,\n"
-    "       0 selecionado,\n"
     // The order's own shifts: the update statements write them back.
     "       t.turno1, t.turno2, t.turno3, t.turno4,\n"
     "       0 ativa_entrada, 0 ativa_saida,\n"
@@ -152,7 +151,6 @@ const char* const MainTable =
     "       norda_pcp.situacao_exibicao(1, t.data_encerramento, t.data_fechamento,\n"
     "         t.usuario_fechamento, s.d_situacao_tabela_pcp, s.situacao_historico),\n"
     "       pr.processo,\n"
-    "       0,\n"
     "       t.turno1, t.turno2, t.turno3, t.turno4,\n"
     "       t.ativa_entrada, t.ativa_saida,\n"
     "       case when t.data_encerramento is not null then 1 else 0 end,\n"
@@ -211,7 +209,6 @@ const char* const MainTable =
     "       NULL, NULL,\n"
     "       NULL,\n"
     "       NULL,\n"
-    "       0,\n"
     "       0, 0, 0, 0,\n"
     "       0, 0,\n"
     "       0, 0, 0,\n"
