@@ -148,17 +148,18 @@ void TF_PesquisaGlobal5::reabre() {
     escondeRowid();
 }
 
-bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int DefaultOperator, TPesquisaStyle Style,
-                                 const QString& OrderField) {
+bool TF_PesquisaGlobal5::executa(const QString& SQL, const db::Params& Params, int DefaultField,
+                                 int DefaultOperator, TPesquisaStyle Style, const QString& OrderField) {
     style_ = Style;
     Query->close();
     Query->setSql(search::openLines(SQL, OrderField));
-    Query->params().clear();
+    // The caller's values; the word search adds its own beside them.
+    Query->params() = Params;
     {
         WaitCursor wait;
         reabre();  // a failing statement raises before anything is shown
     }
-    columns_ = criteria::columnsOf(Query->connection(), SQL, db::Params());
+    columns_ = criteria::columnsOf(Query->connection(), SQL, Params);
 
     const bool word = Style != pgSingle;
     Panel1->setVisible(word);
@@ -178,13 +179,18 @@ bool TF_PesquisaGlobal5::executa(const QString& SQL, int DefaultField, int Defau
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   TPesquisaStyle Style, const QString& OrderField) {
+    return Open(SQL, db::Params(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const db::Params& Params, int ResultField, int DefaultField,
+                                  int DefaultOperator, TPesquisaStyle Style, const QString& OrderField) {
     struct CloseQuery {
         Dataset* query;
         ~CloseQuery() {
             guarded([this] { query->close(); });
         }
     } closeQuery{Query};
-    if (!executa(SQL, DefaultField, DefaultOperator, Style, OrderField)) return QVariant();
+    if (!executa(SQL, Params, DefaultField, DefaultOperator, Style, OrderField)) return QVariant();
     if (!Query->active() || Query->isEmpty()) return QVariant();
     if (ResultField < 1 || ResultField > Query->fieldCount()) return QVariant();
     return Query->field(ResultField - 1).value();

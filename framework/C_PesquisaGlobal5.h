@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "framework/C_Form5.h"
+#include "platform/sql_params.h"
 
 class QComboBox;
 class QLineEdit;
@@ -37,6 +38,11 @@ public:
     // dialog shows.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, TPesquisaStyle Style,
                   const QString& OrderField = QString());
+    // The same for a statement with named parameters (":name"): the values
+    // are bound, never written into the text, and stay bound through every
+    // word search and title ordering of this use.
+    QVariant Open(const QString& SQL, const db::Params& Params, int ResultField, int DefaultField,
+                  int DefaultOperator, TPesquisaStyle Style, const QString& OrderField = QString());
 
     Dataset* Query;
     DatasetModel* DS_Query;
@@ -66,8 +72,8 @@ protected:
     // Steps common to the single and the multiple search: prepares the
     // query and the search bar, shows the dialog; the query stays open for
     // the caller to read the result, and the caller closes it.
-    bool executa(const QString& SQL, int DefaultField, int DefaultOperator, TPesquisaStyle Style,
-                 const QString& OrderField);
+    bool executa(const QString& SQL, const db::Params& Params, int DefaultField, int DefaultOperator,
+                 TPesquisaStyle Style, const QString& OrderField);
     // The ROWID column stays out of sight after every open.
     void escondeRowid();
     void showEvent(QShowEvent* event) override;

@@ -49,6 +49,12 @@ void TF_PesquisaMultiplaSelecao5::B_SelecionaTudoClick() { DBGrid1->selectAll();
 std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, int ResultField, int DefaultField,
                                                              int DefaultOperator, TPesquisaStyle Style,
                                                              const QString& OrderField) {
+    return Open(SQL, db::Params(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, const db::Params& Params,
+                                                             int ResultField, int DefaultField, int DefaultOperator,
+                                                             TPesquisaStyle Style, const QString& OrderField) {
     struct CloseQuery {
         Dataset* query;
         ~CloseQuery() {
@@ -56,7 +62,7 @@ std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL,
         }
     } closeQuery{Query};
     DBGrid1->clearSelection();
-    if (!executa(SQL, DefaultField, DefaultOperator, Style, OrderField)) return std::nullopt;
+    if (!executa(SQL, Params, DefaultField, DefaultOperator, Style, OrderField)) return std::nullopt;
     QStringList values;
     if (!Query->active() || Query->isEmpty() || ResultField < 1 || ResultField > Query->fieldCount()) return values;
     QList<int> rows;

@@ -17,6 +17,9 @@ public:
     // rows in grid order; after Cancel, no list.
     std::optional<QStringList> Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                     TPesquisaStyle Style, const QString& OrderField = QString());
+    // With named parameters bound for the whole use, as the single search.
+    std::optional<QStringList> Open(const QString& SQL, const db::Params& Params, int ResultField, int DefaultField,
+                                    int DefaultOperator, TPesquisaStyle Style, const QString& OrderField = QString());
 
     QToolButton* B_SelecionaTudo;  // "Selecionar &Tudo"
     void B_SelecionaTudoClick();
