@@ -189,6 +189,43 @@ TEST_F(CopiarOrdemTest, TickedIndustrialisedOrdersTimesTwoMakeSixCopies) {
               6);
 }
 
+TEST_F(CopiarOrdemTest, TargetLineExitAndTheProductionDateFlag) {
+    Copiar c;
+    c.linhaLista = 1;  // production date free
+    c.FormShow();
+    EXPECT_EQ(c.lbDescricaoLinha->text(), QStringLiteral("Desossa Bovinos"));
+    EXPECT_FALSE(c.dataProducaoIgualProgramacao());
+    EXPECT_TRUE(c.AdrockDateTimeEdit1->isEnabled());
+    EXPECT_FALSE(Copiar::data(c.AdrockDateTimeEdit1).isValid());
+
+    // Line 2 makes the production date follow the programming date.
+    c.EdLinhaProducao->setText("2");
+    c.EdLinhaProducaoExit();
+    EXPECT_EQ(c.lbDescricaoLinha->text(), QStringLiteral("Miúdos Bovinos"));
+    EXPECT_TRUE(c.dataProducaoIgualProgramacao());
+    EXPECT_FALSE(c.AdrockDateTimeEdit1->isEnabled());
+    Copiar::setData(c.AdrockDateTimeEdit3, hoje().addDays(2));
+    c.AdrockDateTimeEdit3Exit();
+    EXPECT_EQ(Copiar::data(c.AdrockDateTimeEdit1), hoje().addDays(2));
+
+    // Unknown and inactive lines are refused with the double blanks kept.
+    for (const char* linha : {"999", "9"}) {
+        SCOPED_TRACE(linha);
+        msgs.clear();
+        c.EdLinhaProducao->setText(QString::fromLatin1(linha));
+        EXPECT_THROW(c.EdLinhaProducaoExit(), EAbort);
+        ASSERT_EQ(msgs.shown.size(), 1);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Linha de Produção não  existe  ou está  desativada"));
+        EXPECT_TRUE(c.lbDescricaoLinha->text().isEmpty());
+    }
+    // The source's description, or none for an order of no line of the user.
+    c.EdOrdemOrigem->setText("1001");
+    c.EdOrdemOrigemExit();
+    EXPECT_FALSE(c.lbDescricaoOrdem->text().isEmpty());
+    EXPECT_EQ(c.QryOrdemOrigem->value("TOTAL").toLongLong(),
+              dbValue("SELECT count(*) FROM norda_pcp.item_tabela_pcp WHERE id_tabela_pcp = 1001").toLongLong());
+}
+
 TEST_F(CopiarOrdemTest, QuantitySpinAcceptsOneToNinetyNine) {
     Copiar c;
     c.edtQuantidade->setValue(0);
