@@ -688,7 +688,8 @@ void TF_ProgramacaoOrdemProducao::b_copiarClick() {
         for (double op : opsSelecionadas) InsereClausulaIn(11, static_cast<long long>(op));
     } else {
         dialogo.EdOrdemOrigem->setText(MainTable->field(QStringLiteral("ID_TABELA_PCP")).asString());
-        if (programadas) dialogo.EdOrdemOrigem->setText(MainTable->valueAt(linha, QStringLiteral("ID_TABELA_PCP")).toString());
+        if (programadas)
+            dialogo.EdOrdemOrigem->setText(MainTable->valueAt(linha, QStringLiteral("ID_TABELA_PCP")).toString());
     }
     dialogo.lbDescricaoOrdem->setText(MainTable->valueAt(linha, QStringLiteral("DESCRICAO")).toString());
     dialogo.linhaLista = linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO"));
@@ -709,8 +710,8 @@ void TF_ProgramacaoOrdemProducao::btnOPMaeClick() {
         Q_TabelaMae->close();
         Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), 0);
         Q_TabelaMae->open();
-        F_ProgramacaoOrdemProducaoDetalheMae->tipo =
-            MainTable->active() && !MainTable->isEmpty() ? MainTable->value(QStringLiteral("TIPO")).toString()
+        F_ProgramacaoOrdemProducaoDetalheMae->tipo = MainTable->active() && !MainTable->isEmpty()
+                                                         ? MainTable->value(QStringLiteral("TIPO")).toString()
                                                          : tipoCarregado_;
         F_ProgramacaoOrdemProducaoDetalheMae->NovoRegistro(*Q_TabelaMae);
     } catch (...) {

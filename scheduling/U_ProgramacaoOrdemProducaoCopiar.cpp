@@ -210,8 +210,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::EdOrdemOrigemExit() {
     QryOrdemOrigem->close();
     QryOrdemOrigem->setParam(QStringLiteral("ID_TABELA_PCP"), EdOrdemOrigem->text().toLongLong());
     QryOrdemOrigem->open();
-    lbDescricaoOrdem->setText(QryOrdemOrigem->isEmpty() ? QString()
-                                                        : QryOrdemOrigem->value(QStringLiteral("DESCRICAO")).toString());
+    lbDescricaoOrdem->setText(
+        QryOrdemOrigem->isEmpty() ? QString() : QryOrdemOrigem->value(QStringLiteral("DESCRICAO")).toString());
 }
 
 void TF_ProgramacaoOrdemProducaoCopiar::b_linhaClick() {
@@ -255,8 +255,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
     } else {
         p.origem = 0;
     }
-    const bool semOrigem = multipla_ ? con.scalar(QString::fromUtf8(copia_ordem_sql::NumerosDaLista)).toString().isEmpty()
-                                     : p.origem == 0;
+    const bool semOrigem =
+        multipla_ ? con.scalar(QString::fromUtf8(copia_ordem_sql::NumerosDaLista)).toString().isEmpty() : p.origem == 0;
     if (semOrigem) {
         Messages::warning(tr("Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!"));
         return;
@@ -273,7 +273,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
     p.abate = data(AdrockDateTimeEdit2);
     p.programacao = data(AdrockDateTimeEdit3);
     p.etiqueta = data(dedtDataEtiqueta);
-    p.idLinha = EdLinhaProducao->text().trimmed().isEmpty() ? QVariant() : QVariant(EdLinhaProducao->text().toLongLong());
+    p.idLinha =
+        EdLinhaProducao->text().trimmed().isEmpty() ? QVariant() : QVariant(EdLinhaProducao->text().toLongLong());
     p.estoqueOnLine = estoqueOnLine;
     p.diasLimiteRetroativa = diasLimiteRetroativa;
     p.usaOrdemGenerica = usaOrdemGenerica;
@@ -285,12 +286,23 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
         else
             Messages::error(r.texto, r.titulo);
         switch (r.campo) {
-            case copia_ordem::Campo::Origem: foco(EdOrdemOrigem); break;
-            case copia_ordem::Campo::Linha: foco(EdLinhaProducao); break;
-            case copia_ordem::Campo::DataProducao: foco(AdrockDateTimeEdit1); break;
-            case copia_ordem::Campo::DataAbate: foco(AdrockDateTimeEdit2); break;
-            case copia_ordem::Campo::DataProgramacao: foco(AdrockDateTimeEdit3); break;
-            case copia_ordem::Campo::Nenhum: break;
+            case copia_ordem::Campo::Origem:
+                foco(EdOrdemOrigem);
+                break;
+            case copia_ordem::Campo::Linha:
+                foco(EdLinhaProducao);
+                break;
+            case copia_ordem::Campo::DataProducao:
+                foco(AdrockDateTimeEdit1);
+                break;
+            case copia_ordem::Campo::DataAbate:
+                foco(AdrockDateTimeEdit2);
+                break;
+            case copia_ordem::Campo::DataProgramacao:
+                foco(AdrockDateTimeEdit3);
+                break;
+            case copia_ordem::Campo::Nenhum:
+                break;
         }
         return;
     }
@@ -304,7 +316,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
         QryOrdemOrigem->close();
         QryOrdemOrigem->setParam(QStringLiteral("ID_TABELA_PCP"), p.origem);
         QryOrdemOrigem->open();
-        if (!QryOrdemOrigem->isEmpty() && QryOrdemOrigem->value(QStringLiteral("ORIGEM")).toString() == QLatin1String("P")) {
+        if (!QryOrdemOrigem->isEmpty() &&
+            QryOrdemOrigem->value(QStringLiteral("ORIGEM")).toString() == QLatin1String("P")) {
             const copia_ordem::ForaDaFamilia f = copia_ordem::produtosForaDaFamilia(
                 con, p.origem, QryOrdemOrigem->value(QStringLiteral("TOTAL")).toLongLong(),
                 LeConfiguracao(QStringLiteral("UTILIZA_RENDIMENTO")).toLongLong() == 1);

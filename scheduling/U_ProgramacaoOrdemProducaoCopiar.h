@@ -26,7 +26,7 @@ public:
     ~TF_ProgramacaoOrdemProducaoCopiar() override;
 
     // ---- what the list hands over before showing the dialog
-    QVariant linhaLista;                // the list's current line
+    QVariant linhaLista;                  // the list's current line
     bool dataProducaoIgualLista = false;  // DATA_PRODUCAO_IGUAL_PROGRAM = 1 of the list's row
     bool estoqueOnLine = false;
     QVariant diasLimiteRetroativa;  // DIAS_LIMITE_PROD_RETROATIVA of the company

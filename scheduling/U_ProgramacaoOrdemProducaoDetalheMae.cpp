@@ -169,23 +169,22 @@ TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWi
         grade->setDatasetModel(gridOpRelacionadas);
         l->addWidget(grade, 1);
     }
-    const QList<QPair<const char*, QString>> colunasMateria = {
-        {"PROCESSO", tr("Processo")},
-        {"CODIGO_PRODUTO", tr("Produto")},
-        {"DESCRICAO_PRODUTO", tr("Descrição")},
-        {"CODIGO_UNIDADE_MEDIDA", tr("Un.")},
-        {"IGNORA_PESAGEM_CONFERENCIA", tr("Ignora Pesagem")},
-        {"IGNORA_LEITURA_ETIQUETA", tr("Ignora Etiqueta")},
-        {"NUMERO_LOTE", tr("Lote")},
-        {"PROCEDENCIA", tr("Procedência")},
-        {"DATA_ABATE", tr("Data Abate")},
-        {"PLACA", tr("Placa")},
-        {"OBSERVACAO", tr("Observação")},
-        {"ID_RECEPCAO_PRODUTO", tr("Recepção")},
-        {"FORNECEDOR", tr("Fornecedor")},
-        {"PECUARISTA", tr("Pecuarista")},
-        {"QUANTIDADE", tr("Quantidade")},
-        {"QTDE_CONSUMIDA", tr("Qtde Consumida")}};
+    const QList<QPair<const char*, QString>> colunasMateria = {{"PROCESSO", tr("Processo")},
+                                                               {"CODIGO_PRODUTO", tr("Produto")},
+                                                               {"DESCRICAO_PRODUTO", tr("Descrição")},
+                                                               {"CODIGO_UNIDADE_MEDIDA", tr("Un.")},
+                                                               {"IGNORA_PESAGEM_CONFERENCIA", tr("Ignora Pesagem")},
+                                                               {"IGNORA_LEITURA_ETIQUETA", tr("Ignora Etiqueta")},
+                                                               {"NUMERO_LOTE", tr("Lote")},
+                                                               {"PROCEDENCIA", tr("Procedência")},
+                                                               {"DATA_ABATE", tr("Data Abate")},
+                                                               {"PLACA", tr("Placa")},
+                                                               {"OBSERVACAO", tr("Observação")},
+                                                               {"ID_RECEPCAO_PRODUTO", tr("Recepção")},
+                                                               {"FORNECEDOR", tr("Fornecedor")},
+                                                               {"PECUARISTA", tr("Pecuarista")},
+                                                               {"QUANTIDADE", tr("Quantidade")},
+                                                               {"QTDE_CONSUMIDA", tr("Qtde Consumida")}};
     gridMateriaPrima = novoModelo(Q_MateriaPrima, colunasMateria);
     novaGrade(TabMateriaPrima, gridMateriaPrima);
     gridSobras = novoModelo(Q_Sobras, colunasMateria);
@@ -242,7 +241,7 @@ TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWi
 TF_ProgramacaoOrdemProducaoDetalheMae::~TF_ProgramacaoOrdemProducaoDetalheMae() = default;
 
 DatasetModel* TF_ProgramacaoOrdemProducaoDetalheMae::novoModelo(Dataset* ds,
-                                                                 const QList<QPair<const char*, QString>>& colunas) {
+                                                                const QList<QPair<const char*, QString>>& colunas) {
     auto* m = new DatasetModel(ds, this);
     for (const auto& [campo, titulo] : colunas) m->addColumn(QString::fromLatin1(campo), titulo, 100);
     m->setReadOnly(true);
@@ -295,16 +294,21 @@ void TF_ProgramacaoOrdemProducaoDetalheMae::FormShow() {
 
 void TF_ProgramacaoOrdemProducaoDetalheMae::abreLista(Dataset* ds) {
     ds->close();
-    const QVariant mae = MainTable && MainTable->active() ? MainTable->value(QStringLiteral("ID_TABELA_PCP_MAE")) : QVariant();
+    const QVariant mae =
+        MainTable && MainTable->active() ? MainTable->value(QStringLiteral("ID_TABELA_PCP_MAE")) : QVariant();
     if (ds == Q_EscalaAbate) {
-        const QDateTime data = MainTable ? MainTable->value(QStringLiteral("DATA_PROGRAMACAO")).toDateTime() : QDateTime();
+        const QDateTime data =
+            MainTable ? MainTable->value(QStringLiteral("DATA_PROGRAMACAO")).toDateTime() : QDateTime();
         ds->setParam(QStringLiteral("DATA_ABATE"), data.isValid() ? QVariant(data.date()) : QVariant());
-        ds->setParam(QStringLiteral("CODIGO_EMPRESA"), MainTable ? MainTable->value(QStringLiteral("CODIGO_EMPRESA")) : QVariant());
-        ds->setParam(QStringLiteral("ID_FAMILIA"), MainTable ? MainTable->value(QStringLiteral("ID_FAMILIA")) : QVariant());
+        ds->setParam(QStringLiteral("CODIGO_EMPRESA"),
+                     MainTable ? MainTable->value(QStringLiteral("CODIGO_EMPRESA")) : QVariant());
+        ds->setParam(QStringLiteral("ID_FAMILIA"),
+                     MainTable ? MainTable->value(QStringLiteral("ID_FAMILIA")) : QVariant());
     } else {
         ds->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), mae);
         if (ds == Q_MateriaPrima || ds == Q_Sobras) ds->setParam(QStringLiteral("SOBRA"), ds == Q_Sobras ? 1 : 0);
-        if (ds != Q_OpRelacionadas && ds != Q_Insumos) ds->setParam(QStringLiteral("POR_PROCESSO"), porProcesso() ? 1 : 0);
+        if (ds != Q_OpRelacionadas && ds != Q_Insumos)
+            ds->setParam(QStringLiteral("POR_PROCESSO"), porProcesso() ? 1 : 0);
     }
     ds->open();
 }
@@ -339,10 +343,11 @@ void TF_ProgramacaoOrdemProducaoDetalheMae::DBEditFamiliaExit() {
         return;
     }
     const QString tipo = tipoProcesso();
-    const bool porTipo = data::ehCodigo(tipo, data::TipoProcesso::Desossa) || data::ehCodigo(tipo, data::TipoProcesso::Miudos);
+    const bool porTipo =
+        data::ehCodigo(tipo, data::TipoProcesso::Desossa) || data::ehCodigo(tipo, data::TipoProcesso::Miudos);
     const db::Result r = MainTable->connection().exec(
-        S(ordem_mae_sql::FamiliaPorCodigo),
-        {{QStringLiteral("CODIGO_FAMILIA"), codigo.value()}, {QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}});
+        S(ordem_mae_sql::FamiliaPorCodigo), {{QStringLiteral("CODIGO_FAMILIA"), codigo.value()},
+                                             {QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}});
     if (r.rowCount() == 0) {
         limpa();
         abortaCampo(tr("Atenção! Família de rendimento não cadastrada no Sistema!"), QString(), MsgIcon::Warning,
@@ -357,11 +362,11 @@ void TF_ProgramacaoOrdemProducaoDetalheMae::DBEditFamiliaExit() {
 void TF_ProgramacaoOrdemProducaoDetalheMae::b_familiaClick() {
     if (!DBEditFamilia->isEnabled() || !MainTable || !MainTable->active()) return;
     const QString tipo = tipoProcesso();
-    const bool porTipo = data::ehCodigo(tipo, data::TipoProcesso::Desossa) || data::ehCodigo(tipo, data::TipoProcesso::Miudos);
-    const QVariant escolha =
-        PesquisaGlobal5().Open(S(ordem_mae_sql::PesquisaFamilias),
-                               {{QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}}, 1, 2, 1,
-                               pgWordSearch);
+    const bool porTipo =
+        data::ehCodigo(tipo, data::TipoProcesso::Desossa) || data::ehCodigo(tipo, data::TipoProcesso::Miudos);
+    const QVariant escolha = PesquisaGlobal5().Open(
+        S(ordem_mae_sql::PesquisaFamilias), {{QStringLiteral("TIPO_PROCESSO"), porTipo ? QVariant(tipo) : QVariant()}},
+        1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
     escreveNoCampo(DBEditFamilia, escolha.toString());
     executaSaida(DBEditFamilia);

@@ -31,7 +31,8 @@ Recusa recusa(const QString& texto, MsgIcon icone, Campo campo, const QString& t
 QList<Produto> produtos(const db::Result& r) {
     QList<Produto> l;
     for (int i = 0; i < r.rowCount(); ++i)
-        l.append({r.value(i, QStringLiteral("codigo_produto")).toString(), r.value(i, QStringLiteral("descricao")).toString()});
+        l.append({r.value(i, QStringLiteral("codigo_produto")).toString(),
+                  r.value(i, QStringLiteral("descricao")).toString()});
     return l;
 }
 
@@ -52,15 +53,15 @@ Recusa verifica(db::Connection& con, const Pedido& p) {
         const int limite = static_cast<int>(p.diasLimiteRetroativa.toLongLong());
         const QDate minima = p.programacao.addDays(-limite);
         if (p.producao < minima)
-            return recusa(trC("Operação não permitida!") + u'\n' + trC("Informe uma data de produção maior ou igual a ") +
-                              data(minima) + trC(" (data de programação menos ") + QString::number(limite) +
-                              trC(" dias)"),
+            return recusa(trC("Operação não permitida!") + u'\n' +
+                              trC("Informe uma data de produção maior ou igual a ") + data(minima) +
+                              trC(" (data de programação menos ") + QString::number(limite) + trC(" dias)"),
                           MsgIcon::Warning, Campo::DataProducao);
     }
 
     if (p.abate.isValid() && linha.value(0, QStringLiteral("tipo_processo")).toString() == QLatin1String("T")) {
-        const QDate minima =
-            p.dataServidor.addDays(-static_cast<int>(linha.value(0, QStringLiteral("dias_limite_data_abate")).toLongLong()));
+        const QDate minima = p.dataServidor.addDays(
+            -static_cast<int>(linha.value(0, QStringLiteral("dias_limite_data_abate")).toLongLong()));
         if (p.abate < minima)
             return recusa(trC("OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a ") + data(minima),
                           MsgIcon::Error, Campo::DataAbate);
@@ -80,7 +81,8 @@ Recusa verifica(db::Connection& con, const Pedido& p) {
 
 QString listaProdutos(const QList<Produto>& produtos) {
     QString s;
-    for (const Produto& p : produtos) s += QStringLiteral("   ") + p.codigo + QStringLiteral(" - ") + p.descricao + u'\n';
+    for (const Produto& p : produtos)
+        s += QStringLiteral("   ") + p.codigo + QStringLiteral(" - ") + p.descricao + u'\n';
     return s;
 }
 
@@ -107,9 +109,9 @@ QString perguntaRepetidos(const QList<Produto>& produtos) {
 ForaDaFamilia produtosForaDaFamilia(db::Connection& con, long long origem, long long total, bool utilizaRendimento) {
     ForaDaFamilia f;
     f.total = total;
-    const db::Result r = con.exec(S(copia_ordem_sql::ProdutosForaDaFamilia),
-                                  {{QStringLiteral("ID_TABELA_PCP"), origem},
-                                   {QStringLiteral("UTILIZA_RENDIMENTO"), utilizaRendimento ? 1 : 0}});
+    const db::Result r = con.exec(
+        S(copia_ordem_sql::ProdutosForaDaFamilia),
+        {{QStringLiteral("ID_TABELA_PCP"), origem}, {QStringLiteral("UTILIZA_RENDIMENTO"), utilizaRendimento ? 1 : 0}});
     f.produtos = produtos(r);
     for (int i = 0; i < r.rowCount(); ++i) f.itens += r.value(i, QStringLiteral("itens")).toLongLong();
     return f;

@@ -30,8 +30,8 @@ struct Recusa {
 struct Pedido {
     long long origem = 0;  // 0: the orders of the scratch list key 11
     QDate producao, abate, programacao, etiqueta;
-    QVariant idLinha;           // target line, null when empty
-    bool estoqueOnLine = false;  // configuration estoque_on_line = 1
+    QVariant idLinha;               // target line, null when empty
+    bool estoqueOnLine = false;     // configuration estoque_on_line = 1
     QVariant diasLimiteRetroativa;  // company parameter DIAS_LIMITE_PROD_RETROATIVA
     bool usaOrdemGenerica = false;  // company parameter USA_ORDEM_PRODUCAO_GENERICA = 1
     QDate dataServidor;

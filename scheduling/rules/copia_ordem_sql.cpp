@@ -4,11 +4,12 @@ namespace pp::copia_ordem_sql {
 
 // An order the user may see: its line is linked to the user and belongs to
 // a permitted company.
-#define PP_ORDEM_DO_USUARIO(t)                                                                  \
-    "exists (select 1 from norda_pcp.linha_producao lu\n"                                       \
-    "          join norda_pcp.usuario_linha_producao uu\n"                                      \
+#define PP_ORDEM_DO_USUARIO(t)                                                                         \
+    "exists (select 1 from norda_pcp.linha_producao lu\n"                                              \
+    "          join norda_pcp.usuario_linha_producao uu\n"                                             \
     "            on uu.id_linha_producao = lu.id_linha_producao and uu.usuario = trim(session_user)\n" \
-    "         where lu.id_linha_producao = " t ".id_linha_producao\n"                           \
+    "         where lu.id_linha_producao = " t                                                         \
+    ".id_linha_producao\n"                                                                             \
     "           and lu.codigo_empresa in (select codigo_empresa from norda.empresas_permitidas))"
 
 const char* const OrdemOrigem =

@@ -15,12 +15,12 @@ const char* const OpRelacionadasModify =
     " where id_tabela_pcp = CAST(:OLD_ID_TABELA_PCP AS bigint)\n"
     "   and id_tabela_pcp_mae = CAST(:OLD_ID_TABELA_PCP_MAE AS bigint)";
 
-#define PP_SEM_MAE                                                           \
-    "       t.id_tabela_pcp_mae is null\n"                                   \
-    "   and t.data_programacao >= CAST(:DATA_PROGRAMACAO AS date)\n"         \
-    "   and t.data_programacao < CAST(:DATA_PROGRAMACAO AS date) + 1\n"      \
-    "   and t.id_familia = CAST(:ID_FAMILIA AS bigint)\n"                    \
-    "   and t.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)\n"           \
+#define PP_SEM_MAE                                                      \
+    "       t.id_tabela_pcp_mae is null\n"                              \
+    "   and t.data_programacao >= CAST(:DATA_PROGRAMACAO AS date)\n"    \
+    "   and t.data_programacao < CAST(:DATA_PROGRAMACAO AS date) + 1\n" \
+    "   and t.id_familia = CAST(:ID_FAMILIA AS bigint)\n"               \
+    "   and t.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)\n"      \
     "   and t.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)"
 
 const char* const PesquisaOrdensSemMae =
@@ -52,7 +52,8 @@ const char* const PesquisaFamilias =
 
 // Consumed: the weighings of each raw material row.
 const char* const MateriaPrima =
-    "select /*PRG# 7173*/ case when CAST(:POR_PROCESSO AS integer) = 1 then concat(lp.sequencia, ' - ', pc.descricao) end processo,\n"
+    "select /*PRG# 7173*/ case when CAST(:POR_PROCESSO AS integer) = 1 then concat(lp.sequencia, ' - ', pc.descricao) "
+    "end processo,\n"
     "       p.codigo_produto,\n"
     "       p.descricao descricao_produto, o.codigo_unidade_medida, o.ignora_pesagem_conferencia,\n"
     "       o.ignora_leitura_etiqueta, pl.numero_lote, pr.descricao procedencia, o.data_abate, o.placa,\n"
@@ -81,7 +82,8 @@ const char* const MateriaPrima =
 // Allocated: what the orders of the sales order plan of the product;
 // contract balance: the sales order's quantity less that.
 const char* const ItensOP =
-    "select /*PRG# 7173*/ case when CAST(:POR_PROCESSO AS integer) = 1 then concat(lp.sequencia, ' - ', pc.descricao) end processo,\n"
+    "select /*PRG# 7173*/ case when CAST(:POR_PROCESSO AS integer) = 1 then concat(lp.sequencia, ' - ', pc.descricao) "
+    "end processo,\n"
     "       p.codigo_produto,\n"
     "       p.descricao descricao_produto,\n"
     "       case i.tipo_unidade_medida when 'U' then 'CX' else 'KG' end unidade_medida,\n"
@@ -103,7 +105,8 @@ const char* const ItensOP =
     "  left join lateral (select sum(a.quantidade_produzir) total_alocado\n"
     "                       from norda_pcp.item_tabela_pcp a\n"
     "                       join norda_pcp.tabela_pcp at on at.id_tabela_pcp = a.id_tabela_pcp\n"
-    "                      where coalesce(a.id_ordem_venda, at.id_ordem_venda) = coalesce(i.id_ordem_venda, t.id_ordem_venda)\n"
+    "                      where coalesce(a.id_ordem_venda, at.id_ordem_venda) = coalesce(i.id_ordem_venda, "
+    "t.id_ordem_venda)\n"
     "                        and a.sequencial_produto = i.sequencial_produto) al on true\n"
     " where t.id_tabela_pcp_mae = CAST(:ID_TABELA_PCP_MAE AS bigint)\n"
     " group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"

@@ -44,12 +44,13 @@ TEST_F(DemoCopiaMaeTest, OrdersToCopyMothersAndCustomerOrders) {
     ASSERT_EQ(m.rowCount(), 1);
     EXPECT_EQ(m.value(0, "filhas").toLongLong(), 2);
     EXPECT_GE(m.value(0, "livres").toLongLong(), 1);
-    EXPECT_GT(session->exec(QString::fromUtf8(ordem_form_sql::EscalaAbate),
-                            {{"DATA_ABATE", m.value(0, "dia")},
-                             {"CODIGO_EMPRESA", m.value(0, "codigo_empresa")},
-                             {"ID_FAMILIA", m.value(0, "id_familia")}})
-                  .rowCount(),
-              0);
+    EXPECT_GT(
+        session
+            ->exec(QString::fromUtf8(ordem_form_sql::EscalaAbate), {{"DATA_ABATE", m.value(0, "dia")},
+                                                                    {"CODIGO_EMPRESA", m.value(0, "codigo_empresa")},
+                                                                    {"ID_FAMILIA", m.value(0, "id_familia")}})
+            .rowCount(),
+        0);
     EXPECT_GE(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp t JOIN norda_pcp.tabela_pcp_mae m"
                       "  ON m.id_tabela_pcp_mae = 901 AND t.id_tabela_pcp_mae IS NULL"
                       " AND t.id_linha_producao = m.id_linha_producao AND t.id_familia = m.id_familia"
@@ -59,15 +60,16 @@ TEST_F(DemoCopiaMaeTest, OrdersToCopyMothersAndCustomerOrders) {
 
     for (long long pedido : {7003, 7004}) {
         SCOPED_TRACE(pedido);
-        const db::Result d = session->exec(QString::fromUtf8(detalhe_encomenda_sql::ProducaoEncomenda),
-                                           {{"SEQUENCIAL_PEDIDO", pedido}});
+        const db::Result d =
+            session->exec(QString::fromUtf8(detalhe_encomenda_sql::ProducaoEncomenda), {{"SEQUENCIAL_PEDIDO", pedido}});
         ASSERT_GT(d.rowCount(), 0);
         bool produziu = false;
         for (int r = 0; r < d.rowCount(); ++r) produziu = produziu || d.value(r, "quantidade_produzida").toDouble() > 0;
         EXPECT_TRUE(produziu);
-        EXPECT_EQ(dbValue("SELECT situacao_producao FROM norda_ven.pedido WHERE sequencial_pedido = :p", {{"p", pedido}})
-                      .toString(),
-                  "PR");
+        EXPECT_EQ(
+            dbValue("SELECT situacao_producao FROM norda_ven.pedido WHERE sequencial_pedido = :p", {{"p", pedido}})
+                .toString(),
+            "PR");
     }
 }
 

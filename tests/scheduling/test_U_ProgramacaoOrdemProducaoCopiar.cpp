@@ -29,15 +29,17 @@ protected:
     long long ordemHoje(const QList<long long>& produtos) {
         auto a = db.admin();
         const long long id = a->scalar("SELECT nextval('norda_pcp.sq_tabela_pcp')").toLongLong();
-        a->exec("INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, descricao, id_familia,"
-                " quantidade, id_linha_producao, data_programacao, prioridade)"
-                " VALUES (:id, 1, 'P', 'Ordem para copiar', 1, 10, 1, current_date, 900)",
-                {{"id", id}});
+        a->exec(
+            "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, descricao, id_familia,"
+            " quantidade, id_linha_producao, data_programacao, prioridade)"
+            " VALUES (:id, 1, 'P', 'Ordem para copiar', 1, 10, 1, current_date, 900)",
+            {{"id", id}});
         for (long long p : produtos)
-            a->exec("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
-                    " sequencial_produto, quantidade_produzir)"
-                    " VALUES (nextval('norda_pcp.sq_item_tabela_pcp'), :t, 1, :p, 100)",
-                    {{"t", id}, {"p", p}});
+            a->exec(
+                "INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
+                " sequencial_produto, quantidade_produzir)"
+                " VALUES (nextval('norda_pcp.sq_item_tabela_pcp'), :t, 1, :p, 100)",
+                {{"t", id}, {"p", p}});
         return id;
     }
     // The planner of line 1 with the card of `id` selected.
@@ -150,8 +152,8 @@ TEST_F(CopiarOrdemTest, RefusalKeepsTheDialogOpenAndCopiesNothing) {
     });
     f->b_copiarClick();
     EXPECT_EQ(ordens(), antes);
-    EXPECT_TRUE(msgs.texts().contains(QStringLiteral(
-        "Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.")));
+    EXPECT_TRUE(msgs.texts().contains(
+        QStringLiteral("Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.")));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Ordem produção inválida !"));
 }
 

@@ -27,20 +27,23 @@ protected:
     // An order of `linha` and `familia` programmed today + `dias`.
     long long ordem(long long linha, long long familia, int dias = 3, const QVariant& mae = QVariant()) {
         return db.admin()
-            ->scalar("INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, descricao, id_familia,"
-                     " quantidade, id_linha_producao, data_programacao, prioridade, id_tabela_pcp_mae)"
-                     " VALUES (nextval('norda_pcp.sq_tabela_pcp'), 1, 'P', 'Ordem da mãe', :f, 10, :l,"
-                     " current_date + CAST(:d AS integer), 1, :m) RETURNING id_tabela_pcp",
-                     {{"l", linha}, {"f", familia}, {"d", dias}, {"m", mae}})
+            ->scalar(
+                "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, descricao, id_familia,"
+                " quantidade, id_linha_producao, data_programacao, prioridade, id_tabela_pcp_mae)"
+                " VALUES (nextval('norda_pcp.sq_tabela_pcp'), 1, 'P', 'Ordem da mãe', :f, 10, :l,"
+                " current_date + CAST(:d AS integer), 1, :m) RETURNING id_tabela_pcp",
+                {{"l", linha}, {"f", familia}, {"d", dias}, {"m", mae}})
             .toLongLong();
     }
     long long mae(long long linha, long long familia, int dias = 3) {
         return db.admin()
-            ->scalar("INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
-                     " id_linha_producao, data_programacao, id_familia)"
-                     " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe de teste', :l, current_date + CAST(:d AS integer), :f)"
-                     " RETURNING id_tabela_pcp_mae",
-                     {{"l", linha}, {"f", familia}, {"d", dias}})
+            ->scalar(
+                "INSERT INTO norda_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, descricao,"
+                " id_linha_producao, data_programacao, id_familia)"
+                " VALUES (nextval('norda_pcp.sq_tabela_pcp_mae'), 1, 'Mãe de teste', :l, current_date + CAST(:d AS "
+                "integer), :f)"
+                " RETURNING id_tabela_pcp_mae",
+                {{"l", linha}, {"f", familia}, {"d", dias}})
             .toLongLong();
     }
     // The mother form on `id`, edited from the list, with `acoes` run in it.
@@ -126,10 +129,10 @@ TEST_F(OrdemMaeTest, NewMotherAddsAndRemovesOrdersAndLocksFamilyAndDate) {
         EXPECT_EQ(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", livre}})
                       .toLongLong(),
                   id);
-        EXPECT_EQ(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t",
-                          {{"t", deOutra}})
-                      .toLongLong(),
-                  outraMae);
+        EXPECT_EQ(
+            dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", deOutra}})
+                .toLongLong(),
+            outraMae);
         EXPECT_EQ(m->Q_OpRelacionadas->recordCount(), 1);
         EXPECT_FALSE(m->DBEditFamilia->isEnabled());
         EXPECT_FALSE(m->b_familia->isEnabled());
@@ -143,9 +146,9 @@ TEST_F(OrdemMaeTest, NewMotherAddsAndRemovesOrdersAndLocksFamilyAndDate) {
         msgs.answers = {MsgResult::Yes};
         m->btnExcluiOPClick();
         EXPECT_EQ(msgs.texts().last(), "Deseja excluir o registro selecionado?");
-        EXPECT_TRUE(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t",
-                            {{"t", livre}})
-                        .isNull());
+        EXPECT_TRUE(
+            dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", livre}})
+                .isNull());
         EXPECT_TRUE(m->Q_OpRelacionadas->isEmpty());
         EXPECT_TRUE(m->DBEditFamilia->isEnabled());
         EXPECT_TRUE(m->DBDateProgramacao->isEnabled());
@@ -170,9 +173,9 @@ TEST_F(OrdemMaeTest, OrderTakenMeanwhileStaysWithItsMother) {
         m.btnAddOPClick();
         EXPECT_TRUE(m.Q_OpRelacionadas->isEmpty());
     });
-    EXPECT_EQ(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", o}})
-                  .toLongLong(),
-              m2);
+    EXPECT_EQ(
+        dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", o}}).toLongLong(),
+        m2);
 }
 
 TEST_F(OrdemMaeTest, RawMaterialIsSummedOverTheRelatedOrders) {
@@ -180,14 +183,16 @@ TEST_F(OrdemMaeTest, RawMaterialIsSummedOverTheRelatedOrders) {
     auto a = db.admin();
     for (int q : {100, 50}) {
         const long long o = ordem(1, 1, 3, m);
-        a->exec("INSERT INTO norda_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
-                " sequencial_produto, quantidade, codigo_unidade_medida, sobra)"
-                " VALUES (nextval('norda_pcp.sq_ordem_producao'), :t, 1, 11001, :q, 'KG', 0)",
-                {{"t", o}, {"q", q}});
-        a->exec("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
-                " sequencial_produto, quantidade_produzir) VALUES (nextval('norda_pcp.sq_item_tabela_pcp'), :t, 1,"
-                " 12001, 1.5)",
-                {{"t", o}});
+        a->exec(
+            "INSERT INTO norda_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
+            " sequencial_produto, quantidade, codigo_unidade_medida, sobra)"
+            " VALUES (nextval('norda_pcp.sq_ordem_producao'), :t, 1, 11001, :q, 'KG', 0)",
+            {{"t", o}, {"q", q}});
+        a->exec(
+            "INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
+            " sequencial_produto, quantidade_produzir) VALUES (nextval('norda_pcp.sq_item_tabela_pcp'), :t, 1,"
+            " 12001, 1.5)",
+            {{"t", o}});
     }
     editaMae(1, m, [&](Mae& f) {
         EXPECT_EQ(f.Q_OpRelacionadas->recordCount(), 2);
@@ -208,8 +213,9 @@ TEST_F(OrdemMaeTest, RawMaterialIsSummedOverTheRelatedOrders) {
 
 TEST_F(OrdemMaeTest, OffalMotherShowsTheSlaughterScheduleOfItsDay) {
     auto a = db.admin();
-    a->exec("INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (3, 1003)"
-            " ON CONFLICT DO NOTHING");
+    a->exec(
+        "INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (3, 1003)"
+        " ON CONFLICT DO NOTHING");
     const long long m = mae(2, 3, 0);
     struct Caso {
         int cabecasHora;
@@ -228,7 +234,8 @@ TEST_F(OrdemMaeTest, OffalMotherShowsTheSlaughterScheduleOfItsDay) {
             Dataset& e = *f.Q_EscalaAbate;
             ASSERT_EQ(e.recordCount(), 2);
             EXPECT_EQ(e.valueAt(0, "PREVISAO_INICIO").toDateTime(), QDateTime(hoje(), QTime(6, 0)));
-            EXPECT_EQ(e.valueAt(1, "PREVISAO_INICIO").toDateTime(), QDateTime(hoje().addDays(c.diasSegundo), c.segundo));
+            EXPECT_EQ(e.valueAt(1, "PREVISAO_INICIO").toDateTime(),
+                      QDateTime(hoje().addDays(c.diasSegundo), c.segundo));
         });
     }
 }
@@ -249,12 +256,12 @@ CREATE TRIGGER falha_mae BEFORE DELETE ON norda_pcp.tabela_pcp_mae
     ASSERT_TRUE(f->MainTable->locate("ID_TABELA_PCP;TABELA_MAE", {m, 1}));
     msgs.answers = {MsgResult::Yes};
     EXPECT_THROW(f->B_ExcluiClick(), db::DbError);
-    EXPECT_EQ(dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", o}})
-                  .toLongLong(),
-              m);
-    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m", {{"m", m}})
-                  .toLongLong(),
-              1);
+    EXPECT_EQ(
+        dbValue("SELECT id_tabela_pcp_mae FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = :t", {{"t", o}}).toLongLong(),
+        m);
+    EXPECT_EQ(
+        dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp_mae WHERE id_tabela_pcp_mae = :m", {{"m", m}}).toLongLong(),
+        1);
     EXPECT_FALSE(session->inTransaction());
 }
 

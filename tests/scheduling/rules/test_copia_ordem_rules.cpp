@@ -19,7 +19,9 @@ using namespace copia_ordem;
 class CopiaOrdemRulesTest : public ListaOrdensFixture {
 protected:
     QDate hoje() const { return dbValue(QStringLiteral("SELECT current_date")).toDate(); }
-    long long contaOrdens() const { return dbValue(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp")).toLongLong(); }
+    long long contaOrdens() const {
+        return dbValue(QStringLiteral("SELECT count(*) FROM norda_pcp.tabela_pcp")).toLongLong();
+    }
     // A new deboning order of line 1 (family 1, Bovino Traseiro) with items
     // of the given products.
     long long ordemDesossa(const QList<long long>& produtos, const QString& descricao = QStringLiteral("Fonte")) {
@@ -62,11 +64,12 @@ TEST_F(CopiaOrdemRulesTest, ConfirmChecksInOrderWithTheirMessages) {
     const QString linhaInvalida = QStringLiteral("Linha de Produção não  existe  ou está  desativada");
     const QString abateDepois =
         QStringLiteral("Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.");
-    const QString retroativa = QStringLiteral("Operação não permitida!\nInforme uma data de produção maior ou igual a ") +
-                               d.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")) +
-                               QStringLiteral(" (data de programação menos 5 dias)");
-    const QString abateTendal = QStringLiteral("OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a ") +
-                                d.addDays(-5).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString retroativa =
+        QStringLiteral("Operação não permitida!\nInforme uma data de produção maior ou igual a ") +
+        d.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (data de programação menos 5 dias)");
+    const QString abateTendal =
+        QStringLiteral("OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a ") +
+        d.addDays(-5).toString(QStringLiteral("dd/MM/yyyy"));
     const QString origemInvalida = QStringLiteral("Ordem produção inválida !");
     const QString semProgramacao = QStringLiteral("ATENÇÃO: É necessário informar a data de programação !");
 
@@ -145,12 +148,14 @@ TEST_F(CopiaOrdemRulesTest, ConfirmChecksInOrderWithTheirMessages) {
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_EQ(r.icone, c.icone);
     }
-    EXPECT_EQ(verifica(*session, [&] {
-                  Pedido p = pedido(fonte);
-                  p.producao = d;
-                  p.abate = d.addDays(1);
-                  return p;
-              }()).titulo,
+    EXPECT_EQ(verifica(*session,
+                       [&] {
+                           Pedido p = pedido(fonte);
+                           p.producao = d;
+                           p.abate = d.addDays(1);
+                           return p;
+                       }())
+                  .titulo,
               QStringLiteral("Atenção"));
 }
 
@@ -168,10 +173,11 @@ TEST_F(CopiaOrdemRulesTest, DuplicateProductIsListedAndLeftOut) {
     const long long fonte = ordemDesossa({12001, 12002, 12001});
     const QList<Produto> repetidos = produtosRepetidos(*session, fonte);
     ASSERT_EQ(repetidos.size(), 1);
-    EXPECT_EQ(perguntaRepetidos(repetidos),
-              QStringLiteral("ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido "
-                             "a existência de mais de um item do mesmo.\nAbaixo segue relação dos produtos: \n"
-                             "   2001 - Picanha Bovina\nDeseja Continuar ?"));
+    EXPECT_EQ(
+        perguntaRepetidos(repetidos),
+        QStringLiteral("ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido "
+                       "a existência de mais de um item do mesmo.\nAbaixo segue relação dos produtos: \n"
+                       "   2001 - Picanha Bovina\nDeseja Continuar ?"));
     EXPECT_TRUE(perguntaRepetidos(produtosRepetidos(*session, ordemDesossa({12001, 12002}))).isEmpty());
 
     const long long antes = contaOrdens();
@@ -191,10 +197,11 @@ TEST_F(CopiaOrdemRulesTest, YieldFamilyAllOutsideRefusedSomeOutsideAsked) {
     const ForaDaFamilia t = produtosForaDaFamilia(*session, todos, 4, true);
     EXPECT_TRUE(t.todos());
     EXPECT_EQ(t.produtos.size(), 3);
-    EXPECT_EQ(textoForaDaFamilia(t),
-              QStringLiteral("ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia "
-                             "de rendimento!\nAbaixo segue relação dos produtos: \n   2005 - Acém Bovino\n"
-                             "   2006 - Paleta Bovina\n   3001 - Caixa de Papelão 20kg\n"));
+    EXPECT_EQ(
+        textoForaDaFamilia(t),
+        QStringLiteral("ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia "
+                       "de rendimento!\nAbaixo segue relação dos produtos: \n   2005 - Acém Bovino\n"
+                       "   2006 - Paleta Bovina\n   3001 - Caixa de Papelão 20kg\n"));
 
     const long long alguns = ordemDesossa({12001, 12005, 12008});
     const ForaDaFamilia s = produtosForaDaFamilia(*session, alguns, 3, true);
