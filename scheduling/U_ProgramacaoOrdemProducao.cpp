@@ -35,6 +35,7 @@
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
+#include "scheduling/U_ProgramacaoOrdemProducaoCopiar.h"
 #include "scheduling/U_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "scheduling/rules/aparencia_cartao.h"
 #include "scheduling/rules/ficha_ordem_report.h"
@@ -140,6 +141,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     MainTable->afterPost += [this](Dataset&) { MainTableAfterPost(); };
     MainTable->onStateChange += [this](Dataset&) { DS_MainTableStateChange(); };
     Q_TabelaMae->beforeDelete += [this](Dataset&) { Q_TabelaMaeBeforeDelete(); };
+    Q_TabelaMae->afterInsert += [this](Dataset&) { Q_TabelaMaeAfterInsert(); };
+    connect(b_copiar, &QToolButton::clicked, this, guard([this] { b_copiarClick(); }));
+    connect(btnOPMae, &QToolButton::clicked, this, guard([this] { btnOPMaeClick(); }));
     Q_Empresa->afterOpen += [this](Dataset&) { preencheLinhas(); };
 
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
@@ -706,7 +710,75 @@ void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete() {
         {{QStringLiteral("ID_TABELA_PCP_MAE"), Q_TabelaMae->value(QStringLiteral("ID_TABELA_PCP_MAE"))}});
 }
 
+void TF_ProgramacaoOrdemProducao::Q_TabelaMaeAfterInsert() {
+    // The mother takes the current line (on an empty list there is no row
+    // to take it from).
+    Dataset& m = *Q_TabelaMae;
+    m.setValue(QStringLiteral("ID_TABELA_PCP_MAE"),
+               static_cast<long long>(ProximoSequencial(QString::fromLatin1(data::sequencias::TabelaPcpMae))));
+    m.setValue(QStringLiteral("ID_LINHA_PRODUCAO"), linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO")));
+    m.setValue(QStringLiteral("DESCRICAO_LINHA"), linhaAtual(QStringLiteral("DESCRICAO")));
+    m.setValue(QStringLiteral("CODIGO_EMPRESA"), linhaAtual(QStringLiteral("CODIGO_EMPRESA")));
+    m.setValue(QStringLiteral("TIPO_PROCESSO"), linhaAtual(QStringLiteral("TIPO_PROCESSO")));
+    m.setValue(QStringLiteral("DATA_CRIACAO"), DataHoraServidor());
+    m.setValue(QStringLiteral("USUARIO_CRIACAO"), UsuarioBanco());
+    m.setValue(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"), linhaAtual(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")));
+}
+
 // ---------------------------------------------------------------- commands
+
+void TF_ProgramacaoOrdemProducao::b_copiarClick() {
+    const bool programadas = abaAtual() == TabProgramada;
+    int linha = MainTable->isEmpty() ? -1 : MainTable->recNo();
+    if (programadas) {
+        linha = DBPlanner2->linhaSelecionada();
+        if (linha < 0 || linha >= MainTable->recordCount()) {
+            Messages::error(tr("Atenção! ") + QStringLiteral("\n\n") + tr("Selecione uma OP Válida..."));
+            throw EAbort();
+        }
+    }
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+
+    TF_ProgramacaoOrdemProducaoCopiar dialogo(this);
+    if (abaAtual() == TabIndustrializados) {
+        dialogo.setCopiaMultipla(true);
+        LimpaClausulaIn(11);
+        for (double op : opsSelecionadas) InsereClausulaIn(11, static_cast<long long>(op));
+    } else {
+        dialogo.EdOrdemOrigem->setText(MainTable->field(QStringLiteral("ID_TABELA_PCP")).asString());
+        if (programadas)
+            dialogo.EdOrdemOrigem->setText(MainTable->valueAt(linha, QStringLiteral("ID_TABELA_PCP")).toString());
+    }
+    dialogo.lbDescricaoOrdem->setText(MainTable->valueAt(linha, QStringLiteral("DESCRICAO")).toString());
+    dialogo.linhaLista = linhaAtual(QStringLiteral("ID_LINHA_PRODUCAO"));
+    dialogo.dataProducaoIgualLista =
+        MainTable->valueAt(linha, QStringLiteral("DATA_PRODUCAO_IGUAL_PROGRAM")).toLongLong() == 1;
+    dialogo.estoqueOnLine = estoqueOnLine;
+    const bool temParametros = Q_Parametros->active() && !Q_Parametros->isEmpty();
+    dialogo.diasLimiteRetroativa =
+        temParametros ? Q_Parametros->value(QStringLiteral("DIAS_LIMITE_PROD_RETROATIVA")) : QVariant();
+    dialogo.usaOrdemGenerica =
+        temParametros && Q_Parametros->value(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).toLongLong() == 1;
+    dialogo.FormShow();
+    if (Messages::exec(&dialogo) == QDialog::Accepted) B_LocalizaClick();
+}
+
+void TF_ProgramacaoOrdemProducao::btnOPMaeClick() {
+    try {
+        Q_TabelaMae->close();
+        Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), 0);
+        Q_TabelaMae->open();
+        F_ProgramacaoOrdemProducaoDetalheMae->tipo = MainTable->active() && !MainTable->isEmpty()
+                                                         ? MainTable->value(QStringLiteral("TIPO")).toString()
+                                                         : tipoCarregado_;
+        F_ProgramacaoOrdemProducaoDetalheMae->NovoRegistro(*Q_TabelaMae);
+    } catch (...) {
+        guarded([this] { B_LocalizaClick(); });
+        throw;
+    }
+    // Reloading refreshes the planner and the industrialised grid.
+    B_LocalizaClick();
+}
 
 void TF_ProgramacaoOrdemProducao::B_NovoClick() {
     F_ProgramacaoOrdemProducaoDetalhe->NovoRegistro(*MainTable);

@@ -143,6 +143,13 @@ public:
     void MainTableAfterPost();
     void DS_MainTableStateChange();
     void Q_TabelaMaeBeforeDelete();
+    void Q_TabelaMaeAfterInsert();
+
+    // "C&opiar": copies the current order, the selected planner card or the
+    // ticked industrialised orders; reloads after a copy.
+    void b_copiarClick();
+    // "N&ova OP Mãe": a new mother order of the current line.
+    void btnOPMaeClick();
 
     // Sets the caption of a close button (this list's or the order form's)
     // from the current order's closures; returns the state it shows.

@@ -52,6 +52,9 @@ void TWeekPlanner::setDataset(Dataset* dataset) {
         // Any change of the rows only marks the layout; it is rebuilt once,
         // before the next paint.
         connect(dataset_, &Dataset::resetDone, this, &TWeekPlanner::sujaLayout);
+        // A reload or a removed row leaves no card selected.
+        connect(dataset_, &Dataset::resetDone, this, [this] { linhaSelecionada_ = -1; });
+        connect(dataset_, &Dataset::rowRemoved, this, [this] { linhaSelecionada_ = -1; });
         connect(dataset_, &Dataset::rowInserted, this, &TWeekPlanner::sujaLayout);
         connect(dataset_, &Dataset::rowRemoved, this, &TWeekPlanner::sujaLayout);
         connect(dataset_, &Dataset::rowChanged, this, &TWeekPlanner::sujaLayout);
@@ -316,7 +319,10 @@ void TWeekPlanner::mousePressEvent(QMouseEvent* event) {
     if (row < 0) return;
     guarded([&] {
         if (dataset_->recNo() != row) dataset_->setRecNo(row);
-        if (dataset_->recNo() == row) emit itemSelecionado(row);
+        if (dataset_->recNo() == row) {
+            linhaSelecionada_ = row;
+            emit itemSelecionado(row);
+        }
     });
     viewport()->update();
 }

@@ -58,6 +58,10 @@ public:
     // The look of a row's card.
     void setAparencia(std::function<AparenciaCartao(int row)> aparencia) { aparencia_ = std::move(aparencia); }
 
+    // The row of the card the user selected (a click), -1 when none; a
+    // reload clears it.
+    int linhaSelecionada() const { return linhaSelecionada_; }
+    void selecionaLinha(int row) { linhaSelecionada_ = row; }
     // Lays the cards out now (normally done lazily before painting).
     void atualizaLayout();
     int cartoes();               // cards laid out
@@ -122,6 +126,7 @@ private:
     int semLugar_ = 0;
 
     int linhaPressionada_ = -1;
+    int linhaSelecionada_ = -1;
     QPoint pontoPressionado_;
     bool arrastando_ = false;
     int colunaAlvo_ = -1;

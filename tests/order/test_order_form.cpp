@@ -329,7 +329,8 @@ TEST_F(OrderFormTest, SlaughterScheduleOfTheDayAndFamily) {
     // Today's demo lots bring oxen; let the offal family take their product.
     db.admin()->exec(
         QStringLiteral("INSERT INTO norda_pcp.familia_materia_prima (id_familia, codigo_material)"
-                       " SELECT 3, codigo_material FROM norda_ven.produto WHERE sequencial_produto = 11003"));
+                       " SELECT 3, codigo_material FROM norda_ven.produto WHERE sequencial_produto = 11003"
+                       " ON CONFLICT DO NOTHING"));
     const QDate hoje = banco(QStringLiteral("SELECT current_date")).toDate();
     abreLista(2);
     novaOrdem([&] {
