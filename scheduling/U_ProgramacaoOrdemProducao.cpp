@@ -929,7 +929,7 @@ void TF_ProgramacaoOrdemProducao::B_InsumosClick() {
         for (int r = 0; r < MainTable->recordCount(); ++r)
             if (MainTable->valueAt(r, QStringLiteral("SELECIONADO")).toInt() == 1) ++marcadas;
         if (marcadas > 1) {
-            Messages::error(trL("Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!"));
+            Messages::error(tr("Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!"));
             return;
         }
     }
