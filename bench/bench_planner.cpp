@@ -12,10 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
@@ -39,15 +36,6 @@ constexpr int kRuns = 9;
 constexpr int kOrdensNaJanela = 2000;
 constexpr long long kLinha = 1001;  // a deboning-family line of the generator ('M')
 const char* const kBanco = "pp_perf";
-
-QString raizDoProjeto() {
-    QDir d(QCoreApplication::applicationDirPath());
-    for (int i = 0; i < 4; ++i) {
-        if (QFileInfo::exists(d.filePath("db/perf/generate.sh"))) return d.absolutePath();
-        if (!d.cdUp()) break;
-    }
-    return QString();
-}
 
 // The list statement with the view's parameters, straight through libpq:
 // positional parameters typed as the database layer types them.
@@ -89,24 +77,7 @@ int main(int argc, char** argv) {
     if (!cluster) return 2;
     auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
-    if (adminEm("postgres")
-            ->scalar("SELECT count(*) FROM pg_database WHERE datname = :d", {{"d", kBanco}})
-            .toLongLong() == 0) {
-        const QString raiz = raizDoProjeto();
-        if (raiz.isEmpty()) {
-            std::fprintf(stderr, "%s is missing: run db/perf/generate.sh\n", kBanco);
-            return 2;
-        }
-        std::printf("creating %s with db/perf/generate.sh (200,000 orders)...\n", kBanco);
-        std::fflush(stdout);
-        QProcess gerador;
-        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
-        gerador.start(raiz + "/db/perf/generate.sh", {"200000", kBanco});
-        if (!gerador.waitForFinished(-1) || gerador.exitCode() != 0) {
-            std::fprintf(stderr, "the generator failed\n");
-            return 2;
-        }
-    }
+    if (!bench::garanteBancoPerf(*cluster, kBanco)) return 2;
 
     int status = 0;
     try {

@@ -72,6 +72,7 @@ public:
     QToolButton* b_fechar;
     QToolButton* SpeedButton1;  // "&Gerar Consumo"
     QToolButton* btnLiberarOP;
+    QToolButton* btnReenviarIntegracoes;  // open webhook deliveries
     QAction* Localiza1;
 
     // ---- form state ------------------------------------------------------------
@@ -102,6 +103,7 @@ public:
     void MainTableAfterPost();
     void DS_MainTableStateChange();
     void Q_TabelaMaeBeforeDelete();
+    void btnReenviarIntegracoesClick();
 
     // Sets the caption of a close button (this list's or the order form's)
     // from the current order's closures; returns the state it shows.
