@@ -89,7 +89,6 @@ delete from norda_mat.material where codigo_material between 19001 and 19040;
 struct Comando {
     std::string sql;
     std::vector<std::string> valores;
-    std::vector<const char*> ptrs;
 };
 
 Comando comando(const QString& texto) {
@@ -98,14 +97,20 @@ Comando comando(const QString& texto) {
     c.sql = t.sql.toStdString();
     for (const QString& nome : t.names)
         c.valores.push_back(nome == u"TIPO_PROCESSO" ? std::string("D") : kChave.toStdString());
-    for (const std::string& v : c.valores) c.ptrs.push_back(v.c_str());
     return c;
 }
 
 PGresult* executa(PGconn* con, const Comando& c, const std::string& prefixo = std::string()) {
+    // the values' texts as they are now (a moved command moves its strings)
+    std::vector<const char*> ptrs;
+    std::vector<Oid> tipos;  // typed as the database layer types them: the key int8, the text unknown
+    for (const std::string& v : c.valores) {
+        ptrs.push_back(v.c_str());
+        tipos.push_back(v == "D" ? 0 : 20);
+    }
     const std::string texto = prefixo + c.sql;
     PGresult* r =
-        PQexecParams(con, texto.c_str(), static_cast<int>(c.ptrs.size()), nullptr, c.ptrs.data(), nullptr, nullptr, 0);
+        PQexecParams(con, texto.c_str(), static_cast<int>(ptrs.size()), tipos.data(), ptrs.data(), nullptr, nullptr, 0);
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
         const std::string erro = PQresultErrorMessage(r);
         PQclear(r);
