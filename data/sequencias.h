@@ -19,5 +19,6 @@ inline constexpr char TabelaPcpLiberacao[] = "norda_pcp.sq_tabela_pcp_liberacao"
 inline constexpr char TabelaPcpRendimento[] = "norda_pcp.sq_tabela_pcp_rendimento";
 inline constexpr char PesagemDesossa[] = "norda_pec.sq_pesagem_desossa";
 inline constexpr char IntegracaoLog[] = "norda_mat.sq_integracao_log";
+inline constexpr char MovimentoEstoque[] = "norda_mat.sq_movimento_estoque";
 
 }  // namespace pp::data::sequencias

@@ -98,6 +98,11 @@ inline constexpr char NotaSaida[] = "norda_mat.nota_saida";
 inline constexpr char CategoriaNotaEntrada[] = "norda_mat.categoria_nota_entrada";
 inline constexpr char Fornecedor[] = "norda_mat.fornecedor";
 inline constexpr char ParametroMateriais[] = "norda_mat.parametro_materiais";
+inline constexpr char MovimentoEstoque[] = "norda_mat.movimento_estoque";
+// integration console (webhook systems, resources and the request log)
+inline constexpr char IntegracaoApi[] = "norda_mat.integracao_api";
+inline constexpr char IntegracaoRecurso[] = "norda_mat.integracao_recurso";
+inline constexpr char IntegracaoLog[] = "norda_mat.integracao_log";
 inline constexpr char EstoqueMaterial[] = "norda_mat.estoque_material";
 inline constexpr char HistoricoBloqueioMaterial[] = "norda_mat.historico_bloqueio_material";
 inline constexpr char HistoricoBloqueioEndereco[] = "norda_mat.historico_bloqueio_endereco";

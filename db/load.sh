@@ -64,5 +64,12 @@ done
 
 "${PSQL[@]}" -d postgres -c "UPDATE pg_database SET datistemplate = true WHERE datname = '$TEMPLATE'" \
    -c "CREATE DATABASE \"$DEMO\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\""
+# The demo database (not the template: tests see the webhook system without
+# an address) sends to the stand-in receiver that tools/run.sh starts; its
+# password goes in through a psql variable, not a file.
+echo "UPDATE norda_mat.integracao_api SET url = :'url', usuario = :'usuario', senha = :'senha'
+       WHERE upper(nome) = 'CALVETRAWEBHOOKS';" |
+  "${PSQL[@]}" -d "$DEMO" -v url="http://127.0.0.1:$(ini receiver port)/" -v usuario="$(ini receiver user)" \
+    -v senha="$(ini receiver password)" -f -
 echo "$hash" > "$marker"
 printf 'database loaded in %.1f s (%s, %s)\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$TEMPLATE" "$DEMO"

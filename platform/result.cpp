@@ -164,6 +164,11 @@ QVariant Result::value(int row, int column) const {
     return convert(PQgetvalue(res_.get(), row, column), PQgetlength(res_.get(), row, column), (*types_)[column]);
 }
 
+std::string_view Result::text(int row, int column) const {
+    if (PQgetisnull(res_.get(), row, column)) return {};
+    return {PQgetvalue(res_.get(), row, column), static_cast<size_t>(PQgetlength(res_.get(), row, column))};
+}
+
 QVariant Result::value(int row, const QString& column) const {
     const int c = columnIndex(column);
     return c < 0 ? QVariant() : value(row, c);

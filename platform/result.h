@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <string_view>
 
 struct pg_result;
 
@@ -28,6 +29,8 @@ public:
     bool isNull(int row, int column) const;
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
+    // The value as the server sent it (text format); empty for null.
+    std::string_view text(int row, int column) const;
     long long affectedRows() const;
 
     static FieldType typeOf(unsigned oid, int typmod);

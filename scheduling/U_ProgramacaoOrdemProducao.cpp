@@ -31,7 +31,9 @@
 #include "core/update_sql.h"
 #include "consumption/U_ConsumoInsumosOrdemProducao.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
+#include "scheduling/U_ReenvioIntegracoes.h"
 #include "platform/connection.h"
+#include "platform/database.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
@@ -195,6 +197,11 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
     SpeedButton1->hide();
     btnLiberarOP = criaBotao(QStringLiteral("btnLiberarOP"), tr("&Liberar OP"), tr("Liberar a OP para a Produção"),
                              87, st->standardIcon(QStyle::SP_DialogYesButton));
+    btnReenviarIntegracoes =
+        criaBotao(QStringLiteral("btnReenviarIntegracoes"), tr("Reenviar Integrações"),
+                  tr("Reenviar as integrações pendentes"), 88, st->standardIcon(QStyle::SP_BrowserReload));
+    connect(btnReenviarIntegracoes, &QToolButton::clicked, this,
+            [this] { guarded([this] { btnReenviarIntegracoesClick(); }); });
     // The popup's "&Localiza" runs the reload only while the button is enabled.
     Localiza1 = PopupMenu1->addAction(tr("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
@@ -448,7 +455,15 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     AceitaMotivo = false;
     // A user who may not change orders cannot move them on the planner.
     DBPlanner2->setMovimentoPermitido(!NO_Update);
+    btnReenviarIntegracoes->setVisible(
+        webhooks::ReenvioIntegracoes(db::Database::alias(QStringLiteral("Data_Base"))).AlgumRecursoConfigurado());
+    btnReenviarIntegracoes->setEnabled(!NO_Update);
     OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::btnReenviarIntegracoesClick() {
+    TF_ReenvioIntegracoes reenvio(this);
+    Messages::exec(&reenvio);
 }
 
 // ---------------------------------------------------------------- reload

@@ -80,6 +80,7 @@ public:
     QToolButton* b_fechar;
     QToolButton* SpeedButton1;  // "&Gerar Consumo"
     QToolButton* btnLiberarOP;
+    QToolButton* btnReenviarIntegracoes;  // open webhook deliveries
     QAction* Localiza1;
 
     // ---- form state ------------------------------------------------------------
@@ -150,6 +151,7 @@ public:
     void b_copiarClick();
     // "N&ova OP Mãe": a new mother order of the current line.
     void btnOPMaeClick();
+    void btnReenviarIntegracoesClick();
 
     // Sets the caption of a close button (this list's or the order form's)
     // from the current order's closures; returns the state it shows.

@@ -79,10 +79,22 @@ INI
   chmod 600 "$SETTINGS"
 }
 
+# The stand-in webhook receiver's port and credentials (clusters made before
+# the receiver existed get them on their next start). Its port follows the
+# checkout, so that several checkouts on one machine do not collide.
+ensure_receiver_settings() {
+  grep -q '^\[receiver\]' "$SETTINGS" 2>/dev/null && return 0
+  umask 077
+  local port=$((20000 + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 10000))
+  printf '\n[receiver]\nport=%s\nuser=erp-webhooks\npassword=%s\n' "$port" "$(random_secret)" >> "$SETTINGS"
+  chmod 600 "$SETTINGS"
+}
+
 is_running() { [ -f "$DATA/postmaster.pid" ] && as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; }
 
 start() {
   [ -f "$DATA/PG_VERSION" ] || init_cluster
+  ensure_receiver_settings
   if ! is_running; then
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$DIR/server.log" -w -t 60 start >/dev/null
   fi

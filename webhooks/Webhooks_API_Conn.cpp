@@ -199,6 +199,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     pedido.timeoutSeconds = settings.webhookTimeoutSeconds;
     pedido.caFile = settings.webhookCaFile;
 
+    falhouTransporte_ = false;
     QString resposta;
     bool foraDoPadrao = false;
     try {
@@ -228,6 +229,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         const auto* transporte = dynamic_cast<const webhooks::HttpTransportError*>(&e);
         const int status =
             transporte && transporte->kind() == webhooks::HttpTransportError::Kind::Refused ? 10061 : 404;
+        falhouTransporte_ = transporte && (transporte->kind() == webhooks::HttpTransportError::Kind::Refused ||
+                                           transporte->kind() == webhooks::HttpTransportError::Kind::TimedOut);
         const QString resultado = foraDoPadrao ? resposta : documentoErro(texto);
         GravaLog(AServico, AMetodoLog, foraDoPadrao ? texto : resultado, ANomeApi, resultado, envio, Aid_integracao,
                  status);

@@ -52,6 +52,10 @@ public:
     // what is committed.
     db::Connection& Conexao() const;
 
+    // The last RequestJson failed without an answer because the receiver
+    // refused the connection or did not answer in time.
+    bool FalhouTransporte() const { return falhouTransporte_; }
+
 private:
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico);
     void GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& AMensagem, const QString& ANomeApi,
@@ -59,6 +63,7 @@ private:
 
     db::Database& sessao_;
     std::shared_ptr<db::Connection> conexao_;
+    bool falhouTransporte_ = false;
 };
 
 }  // namespace pp

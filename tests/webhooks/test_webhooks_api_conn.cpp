@@ -99,7 +99,7 @@ protected:
         const auto r = admin->exec(
             "select id_integracao_log, identificador, chave, situacao, json_envio, json_retorno,"
             " mensagem_retorno, resolve_integracao, id_resolve_integracao, timestamp_log"
-            " from norda_mat.integracao_log order by id_integracao_log");
+            " from norda_mat.integracao_log where id_integracao_recurso = 10 order by id_integracao_log");
         std::vector<LinhaLog> rows;
         for (int i = 0; i < r.rowCount(); ++i)
             rows.push_back({r.value(i, 0).toLongLong(), r.value(i, 1).toString(), r.value(i, 2).toString(),
@@ -432,7 +432,9 @@ TEST_F(ConexaoTest, LaterAttemptsResolveEarlierOpenOnesOfTheSameKeyAndOperation)
 TEST_F(ConexaoTest, SystemWithoutAddressSendsAndLogsNothing) {
     for (const bool semLinha : {true, false}) {
         SCOPED_TRACE(semLinha ? "no system" : "no address");
-        admin->execScript("delete from norda_mat.integracao_recurso; delete from norda_mat.integracao_api");
+        admin->execScript(
+            "delete from norda_mat.integracao_log; delete from norda_mat.integracao_recurso;"
+            " delete from norda_mat.integracao_api");
         if (!semLinha) configure(QVariant(QString()));
         const Envio e = envia();
         EXPECT_FALSE(e.erro);
