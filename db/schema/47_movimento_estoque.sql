@@ -30,7 +30,7 @@ CREATE INDEX requisicao_ordem ON norda_mat.requisicao (id_tabela_pcp);
 CREATE INDEX item_requisicao_requisicao ON norda_mat.item_requisicao (id_requisicao);
 CREATE INDEX tabela_pcp_rem_beneficiamento_ordem ON norda_pcp.tabela_pcp_rem_beneficiamento (id_tabela_pcp);
 CREATE INDEX item_nota_saida ON norda_nfe.item_nota (sequencial_nota_saida);
-CREATE INDEX entrada_insumos_rastreados_insumo ON norda_pcp.entrada_insumos_rastreados (id_item_tabela_pcp_insumo);
+-- (the traced entries are indexed by input in 44_consumo_insumos.sql)
 CREATE INDEX lote_abate_curral_lote ON norda_pec.lote_abate_curral (id_lote_abate);
 CREATE INDEX lote_abate_empresa_data ON norda_pec.lote_abate (codigo_empresa, data_abate);
 CREATE INDEX recebimento_gado_compra ON norda_pec.recebimento_gado (id_ordem_compra_gado);

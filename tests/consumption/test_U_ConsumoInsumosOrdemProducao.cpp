@@ -351,13 +351,13 @@ TEST_F(ConsumoForms, OrderFormConsumoInsumosRereadsTheHeader) {
 }
 
 TEST_F(ConsumoForms, DemoOrdersTypedUntilCompleteThenFinalised) {
-    // 4901: the traced salt shows its lots' sum; the box is still to be typed
+    // 6901: the traced salt shows its lots' sum; the box is still to be typed
     Detalhe d(nullptr);
-    d.vIdTabelaPCP = 4901;
+    d.vIdTabelaPCP = 6901;
     ASSERT_TRUE(d.FormShow());
     auto* m = d.grdInsumosDBTableView1;
     EXPECT_EQ(m->rowCount(), 2 + 6 + 2 + 1) << "two products: headers, inputs, footers, total";
-    EXPECT_EQ(mostrado(d, 490111, "CONSUMO_REAL").toString(), "7,75000");
+    EXPECT_EQ(mostrado(d, 690111, "CONSUMO_REAL").toString(), "7,75000");
     d.b_finalizarClick();
     EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(
                                 "ATENÇÃO: O Consumo Real do Material Caixa de Papelão 20kg deve ser maior que zero!")});
@@ -365,9 +365,9 @@ TEST_F(ConsumoForms, DemoOrdersTypedUntilCompleteThenFinalised) {
 
     // Enter goes from the real consumption to the next cell
     d.show();
-    const QModelIndex real = m->index(linha(d, 490112), coluna(d, "CONSUMO_REAL"));
+    const QModelIndex real = m->index(linha(d, 690112), coluna(d, "CONSUMO_REAL"));
     d.grdInsumos->setCurrentIndex(real);
-    EXPECT_EQ(d.Q_Insumos->value("ID_ITEM_TABELA_PCP_INSUMO").toLongLong(), 490112);
+    EXPECT_EQ(d.Q_Insumos->value("ID_ITEM_TABELA_PCP_INSUMO").toLongLong(), 690112);
     QTest::keyClick(d.grdInsumos, Qt::Key_Return);
     EXPECT_EQ(d.grdInsumos->currentIndex().column(), coluna(d, "CODIGO_ALMOXARIFADO"));
     d.hide();
@@ -378,34 +378,34 @@ TEST_F(ConsumoForms, DemoOrdersTypedUntilCompleteThenFinalised) {
     d.b_finalizarClick();
     EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(
                                 "ATENÇÃO: É necessário informar o Almoxarifado do Material Caixa de Papelão 20kg")});
-    ASSERT_TRUE(m->setData(m->index(linha(d, 490112), coluna(d, "CODIGO_ALMOXARIFADO")), "102"));
+    ASSERT_TRUE(m->setData(m->index(linha(d, 690112), coluna(d, "CODIGO_ALMOXARIFADO")), "102"));
     msgs.clear();
     d.b_finalizarClick();
     EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8("ATENÇÃO: A Conta Contábil informada necessita de Objeto "
                                                          "de Custo para o Material Caixa de Papelão 20kg.")});
-    ASSERT_TRUE(m->setData(m->index(linha(d, 490112), coluna(d, "CODIGO_OBJETO_CUSTO")), "501"));
+    ASSERT_TRUE(m->setData(m->index(linha(d, 690112), coluna(d, "CODIGO_OBJETO_CUSTO")), "501"));
     msgs.clear();
     d.b_finalizarClick();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
     EXPECT_EQ(d.b_finalizar->text(), "&Reabrir");
     EXPECT_DOUBLE_EQ(valor("SELECT consumo_real FROM norda_pcp.item_tabela_pcp_insumo"
-                           " WHERE id_item_tabela_pcp_insumo = 490111")
+                           " WHERE id_item_tabela_pcp_insumo = 690111")
                          .toDouble(),
                      7.75);
     d.b_finalizarClick();
     EXPECT_EQ(d.b_finalizar->text(), "&Fechar");
-    EXPECT_TRUE(finalizacaoOrdem(4901).isNull());
+    EXPECT_TRUE(finalizacaoOrdem(6901).isNull());
 
-    // 4902: its seasoning's substitute was used
+    // 6902: its seasoning's substitute was used
     Detalhe s(nullptr);
-    s.vIdTabelaPCP = 4902;
+    s.vIdTabelaPCP = 6902;
     ASSERT_TRUE(s.FormShow());
     s.b_finalizarClick();
-    EXPECT_FALSE(finalizacaoOrdem(4902).isNull());
+    EXPECT_FALSE(finalizacaoOrdem(6902).isNull());
 
-    // 4903: an account hidden from finance
+    // 6903: an account hidden from finance
     Detalhe c(nullptr);
-    c.vIdTabelaPCP = 4903;
+    c.vIdTabelaPCP = 6903;
     ASSERT_TRUE(c.FormShow());
     msgs.clear();
     c.b_finalizarClick();

@@ -94,7 +94,7 @@ TEST_F(CopiarOrdemTest, UntickedMoreThanOneCopyMakesOneCopyOfTheSelectedCard) {
     EXPECT_TRUE(aceito);
     EXPECT_EQ(ordens(), antes + 1);
     // The list reloaded: the copy is on tomorrow's planner.
-    const long long copia = dbValue("SELECT max(id_tabela_pcp) FROM norda_pcp.tabela_pcp").toLongLong();
+    const long long copia = dbValue("SELECT last_value FROM norda_pcp.sq_tabela_pcp").toLongLong();
     EXPECT_GE(f->MainTable->findRow("ID_TABELA_PCP", {copia}), 0);
     EXPECT_EQ(msgs.texts().first(), QStringLiteral("Deseja copiar a(s) ordem(ns) de produção Ordem para copiar ?"));
 }
@@ -124,7 +124,7 @@ TEST_F(CopiarOrdemTest, DuplicateProductNoCopiesNothingYesCopiesWithoutIt) {
         EXPECT_EQ(ordens(), antes + caso.copias);
         if (caso.copias)
             EXPECT_EQ(dbValue("SELECT string_agg(sequencial_produto::text, ',') FROM norda_pcp.item_tabela_pcp"
-                              " WHERE id_tabela_pcp = (SELECT max(id_tabela_pcp) FROM norda_pcp.tabela_pcp)")
+                              " WHERE id_tabela_pcp = (SELECT last_value FROM norda_pcp.sq_tabela_pcp)")
                           .toString(),
                       QStringLiteral("12002"));
     }
@@ -185,8 +185,9 @@ TEST_F(CopiarOrdemTest, TickedIndustrialisedOrdersTimesTwoMakeSixCopies) {
     });
     f->b_copiarClick();
     EXPECT_EQ(ordens(), antes + 6);
-    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp > :m AND id_linha_producao = 5",
-                      {{"m", antes > 0 ? dbValue("SELECT max(id_tabela_pcp) - 6 FROM norda_pcp.tabela_pcp") : 0}})
+    EXPECT_EQ(dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp > :m AND id_linha_producao = 5"
+                      " AND id_tabela_pcp <= (SELECT last_value FROM norda_pcp.sq_tabela_pcp)",
+                      {{"m", antes > 0 ? dbValue("SELECT last_value - 6 FROM norda_pcp.sq_tabela_pcp") : 0}})
                   .toLongLong(),
               6);
 }

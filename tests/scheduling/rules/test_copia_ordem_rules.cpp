@@ -185,7 +185,7 @@ TEST_F(CopiaOrdemRulesTest, DuplicateProductIsListedAndLeftOut) {
     ASSERT_EQ(contaOrdens(), antes + 1);
     const db::Result itens = db.admin()->exec(
         QStringLiteral("SELECT i.sequencial_produto FROM norda_pcp.item_tabela_pcp i"
-                       " WHERE i.id_tabela_pcp = (SELECT max(id_tabela_pcp) FROM norda_pcp.tabela_pcp)"));
+                       " WHERE i.id_tabela_pcp = (SELECT last_value FROM norda_pcp.sq_tabela_pcp)"));
     ASSERT_EQ(itens.rowCount(), 1);
     EXPECT_EQ(itens.value(0, 0).toLongLong(), 12002);
 }
@@ -218,7 +218,7 @@ TEST_F(CopiaOrdemRulesTest, YieldFamilyAllOutsideRefusedSomeOutsideAsked) {
     copia(*session, pedido(alguns), false, 1);
     EXPECT_EQ(dbValue(QStringLiteral("SELECT string_agg(sequencial_produto::text, ',' ORDER BY sequencial_produto)"
                                      "  FROM norda_pcp.item_tabela_pcp WHERE id_tabela_pcp ="
-                                     " (SELECT max(id_tabela_pcp) FROM norda_pcp.tabela_pcp)"))
+                                     " (SELECT last_value FROM norda_pcp.sq_tabela_pcp)"))
                   .toString(),
               QStringLiteral("12001,12008"));
 }
@@ -255,8 +255,8 @@ TEST_F(CopiaOrdemRulesTest, ACopyKeepsTheHeaderAndClearsProduction) {
                        "       (SELECT max(prioridade) FROM norda_pcp.tabela_pcp x WHERE x.id_linha_producao = 7"
                        "         AND x.id_tabela_pcp < n.id_tabela_pcp) prioridade_antes"
                        "  FROM norda_pcp.tabela_pcp n, norda_pcp.tabela_pcp o"
-                       " WHERE o.id_tabela_pcp = :t AND n.id_tabela_pcp > (SELECT max(id_tabela_pcp) - 2 FROM"
-                       " norda_pcp.tabela_pcp) ORDER BY n.id_tabela_pcp"),
+                       " WHERE o.id_tabela_pcp = :t AND n.id_tabela_pcp > (SELECT last_value - 2 FROM"
+                       " norda_pcp.sq_tabela_pcp) AND n.id_tabela_pcp <= (SELECT last_value FROM norda_pcp.sq_tabela_pcp) ORDER BY n.id_tabela_pcp"),
         {{QStringLiteral("t"), fonte}});
     ASSERT_EQ(c.rowCount(), 2);
     for (int r = 0; r < 2; ++r) {
@@ -303,7 +303,7 @@ TEST_F(CopiaOrdemRulesTest, ACopyKeepsTheHeaderAndClearsProduction) {
     // Without the flag no raw material.
     copia(*session, pedido(fonte), false, 1);
     EXPECT_EQ(dbValue(QStringLiteral("SELECT count(*) FROM norda_pcp.ordem_producao WHERE id_tabela_pcp ="
-                                     " (SELECT max(id_tabela_pcp) FROM norda_pcp.tabela_pcp)"))
+                                     " (SELECT last_value FROM norda_pcp.sq_tabela_pcp)"))
                   .toLongLong(),
               0);
 }
