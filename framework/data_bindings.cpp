@@ -18,6 +18,8 @@
 #include "core/field.h"
 #include "core/field_values.h"
 #include "platform/result.h"
+#include "framework/field_exit.h"
+#include "platform/db_error.h"
 
 namespace pp {
 
@@ -290,6 +292,8 @@ void DataBindings::startEdit(Binding& b) {
 void DataBindings::commit(QWidget* widget) {
     Binding* b = bindingOf(widget);
     if (!b || !b->pending || !b->widget) return;
+    // A value its control refuses (out of range) never reaches the field.
+    if (saidaRecusada(widget)) throw EAbort();
     Field& f = dataset_->field(b->field);
     if (!dataset_->editing()) dataset_->edit();
     writer_ = widget;
@@ -500,7 +504,7 @@ void DataBindings::applyReadOnly(Binding& b) {
 bool DataBindings::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && isTextEditor(w)) {
+        if (w && isTextEditor(w) && !saidaRecusada(w)) {
             bool ok = true;
             if (hasPending(w)) {
                 try {

@@ -102,6 +102,7 @@ private:
         if (!editor_->isVisible()) return;  // the form is closing
         QWidget* next = QApplication::focusWidget();
         if (next && next->window() != editor_->window()) return;
+        if (saidaRecusada(editor_)) return;  // the control keeps the focus: no exit
         try {
             // The check reads the field: what was typed goes in first.
             gravaTextoPendente(editor_);
@@ -120,6 +121,11 @@ private:
 };
 
 }  // namespace
+
+bool saidaRecusada(const QWidget* editor) {
+    const auto* r = dynamic_cast<const RecusaSaida*>(editor);
+    return r && r->recusaSaida();
+}
 
 void setOnExit(QWidget* editor, ExitHandler handler) {
     FieldExit* fe = FieldExit::of(editor);
@@ -162,6 +168,8 @@ void saiDoCampo(QWidget* form, bool devolveFoco) {
     } restore{focused, fe, devolveFoco, ok};
     // Leaving the control writes its text into the field.
     focused->clearFocus();
+    // A control that refuses to be left stops the command before anything runs.
+    if (saidaRecusada(focused)) throw EAbort();
     gravaTextoPendente(focused);
     if (fe && !fe->running) fe->run();
     ok = true;

@@ -22,6 +22,8 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
     database.setParams({QStringLiteral("SERVER NAME=") + testDb.serverName()});
     const QString right = test::ClusterSettings::get().password(QStringLiteral("PLANEJADOR"));
     ASSERT_FALSE(right.isEmpty());
+    const QString supervisor = test::ClusterSettings::get().password(QStringLiteral("SUPERVISOR"));
+    ASSERT_FALSE(supervisor.isEmpty());
     QString otherCase = right.toUpper();
     if (otherCase == right) otherCase = right.toLower();
 
@@ -33,10 +35,15 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
         {"right password", "PLANEJADOR", right, true},
         {"wrong password", "PLANEJADOR", right + "x", false},
         {"password in another case", "PLANEJADOR", otherCase, otherCase == right},
-        {"user in lower case is another role", "planejador", right, false},
+        {"user in lower case is the same ERP user", "planejador", right, true},
+        {"user in mixed case with blanks around", "  Planejador ", right, true},
+        {"user in double quotes is taken as written", "\"PLANEJADOR\"", right, true},
+        {"quoted lower-case name is another role", "\"planejador\"", right, false},
+        {"another user's password", "SUPERVISOR", right, false},
+        {"supervisor typed as people type it", "supervisor", supervisor, true},
         {"no password", "PLANEJADOR", "", false},
         {"no user", "", right, false},
-        {"trusted account without its password", "postgres", "qualquer", false},
+        {"trusted account without its password", "\"postgres\"", "qualquer", false},
         {"keywords in the password stay a password", "PLANEJADOR", right + "' user=postgres", false},
     };
     TCF_Login dialog;
