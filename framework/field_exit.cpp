@@ -62,6 +62,8 @@ ClickBlocker* ClickBlocker::current = nullptr;
 
 const char* const FilterName = "pp_fieldExit";
 
+int ignorandoFalhas = 0;
+
 class FieldExit : public QObject {
 public:
     FieldExit(QWidget* editor, ExitHandler handler) : QObject(editor), handler_(std::move(handler)), editor_(editor) {
@@ -108,6 +110,7 @@ private:
             gravaTextoPendente(editor_);
             run();
         } catch (...) {
+            if (IgnoraFalhasSaida::ativo()) return;
             ClickBlocker::arm();
             QPointer<QWidget> ed = editor_;
             QTimer::singleShot(0, editor_, [ed] {
@@ -121,6 +124,10 @@ private:
 };
 
 }  // namespace
+
+IgnoraFalhasSaida::IgnoraFalhasSaida() { ++ignorandoFalhas; }
+IgnoraFalhasSaida::~IgnoraFalhasSaida() { --ignorandoFalhas; }
+bool IgnoraFalhasSaida::ativo() { return ignorandoFalhas > 0; }
 
 bool saidaRecusada(const QWidget* editor) {
     const auto* r = dynamic_cast<const RecusaSaida*>(editor);

@@ -26,6 +26,17 @@ public:
 };
 bool saidaRecusada(const QWidget* editor);
 
+// While one lives, a failing exit check of a control being left is ignored:
+// nothing is shown and the focus goes on (the Enter key of the small dialogs).
+class IgnoraFalhasSaida {
+public:
+    IgnoraFalhasSaida();
+    ~IgnoraFalhasSaida();
+    IgnoraFalhasSaida(const IgnoraFalhasSaida&) = delete;
+    IgnoraFalhasSaida& operator=(const IgnoraFalhasSaida&) = delete;
+    static bool ativo();
+};
+
 // Attaches (or, with an empty handler, removes) the exit check of `editor`.
 void setOnExit(QWidget* editor, ExitHandler handler);
 bool temOnExit(const QWidget* editor);

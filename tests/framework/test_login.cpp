@@ -10,6 +10,10 @@
 
 #include "framework/C_Filter5.h"
 #include "framework/C_Login.h"
+#include "framework/field_exit.h"
+#include "platform/db_error.h"
+#include "support/scripted_messages.h"
+#include <QApplication>
 #include "framework/grid_kind.h"
 #include "platform/database.h"
 #include "support/test_database.h"
@@ -127,4 +131,29 @@ TEST(Filter5Test, OkAndCancelWritePendingEditsFirst) {
         EXPECT_EQ(d.dialog.SpeedButton2->text(), "&OK");
         EXPECT_EQ(d.dialog.SpeedButton1->text(), "&Cancela");
     }
+}
+
+TEST(Filter5Test, EnterIgnoresAFailingExitCheckWhileTabShowsIt) {
+    test::ScriptedMessages msgs;
+    DialogWithControls d;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    int checks = 0;
+    setOnExit(d.first, [&](QWidget*) {
+        ++checks;
+        throw AppError(QStringLiteral("Código inexistente"));
+    });
+    d.first->setFocus();
+    QTest::keyClick(d.first, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "Enter ignores the failure";
+    EXPECT_TRUE(d.second->hasFocus()) << "and the focus goes on";
+
+    // Leaving by Tab is an ordinary exit: the failure shows and the focus returns.
+    d.first->setFocus();
+    QTest::keyClick(d.first, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(msgs.texts(), QStringList{"Código inexistente"});
+    EXPECT_TRUE(d.first->hasFocus());
 }
