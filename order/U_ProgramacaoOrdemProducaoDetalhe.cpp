@@ -888,7 +888,37 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AdrockDBDateTimeEdit1Exit() {
     if (!MainTable || !MainTable->active()) return;
-    OrdenaAbas();
+    // Only the raw material and schedule rules: the tab the user is on stays.
+    const QString tipo = Q_Linha->active() && !Q_Linha->isEmpty()
+                             ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
+                             : texto(QStringLiteral("TIPO_PROCESSO"));
+    if (v_versao_controle_estoque != 1) {
+        if (!data::ehCodigo(tipo, data::TipoProcesso::Tendal)) HabilitaTabEscala();
+    } else {
+        HabilitaTabMateriaPrima();
+        HabilitaTabEscala();
+    }
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima() {
+    const QString tipo = Q_Linha->active() && !Q_Linha->isEmpty()
+                             ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
+                             : texto(QStringLiteral("TIPO_PROCESSO"));
+    // External processing shows its documents' tab in the raw material's place.
+    const bool visivel = !data::ehCodigo(tipo, data::TipoProcesso::BeneficiamentoExterno) &&
+                         ordem::abaMateriaPrimaVisivel(tipo, v_versao_controle_estoque,
+                                                       inteiro(MainTable->value(QStringLiteral("PESAGEM"))) == 1);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabMateriaPrima), visivel);
+    gbMateriaPrimaManual->setVisible(
+        ordem::materiaPrimaManualVisivel(v_versao_controle_estoque, vFormaEntradaPadrao.toString()));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabEscala() {
+    const bool visivel =
+        ordem::abaEscalaVisivel(texto(QStringLiteral("TIPO_PROCESSO")), texto(QStringLiteral("OPERACAO")));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabEscalaAbate), visivel);
+    if (visivel) PageControl1->setTabVisible(PageControl1->indexOf(TabMateriaPrima), false);
+    aplicaEscala();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {

@@ -167,6 +167,10 @@ public:
     void DBCheckBoxObrigatorioLoteAbateClick();
     void PageControl1Change();
 
+    // The raw material and slaughter schedule tabs' own rules (the date exit
+    // runs only these: the tab in front stays).
+    void HabilitaTabMateriaPrima();
+    void HabilitaTabEscala();
     void VerificaSituacao();
     void VerificaReprocesso();
     // Tab visibility, order and the active tab for the header as it stands.

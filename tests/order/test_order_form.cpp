@@ -647,3 +647,35 @@ TEST_F(OrderFormTest, OpeningAPausedOrCancelledOrderKeepsItsSituation) {
 
 }  // namespace
 }  // namespace pp::test
+
+namespace pp::test {
+namespace {
+TEST_F(OrderFormTest, ProgrammingDateExitKeepsTheTabInFront) {
+    const struct {
+        long long linha;
+        const char* aba;  // the tab the user went to
+    } casos[] = {{1, "TabItensProduzir"}, {2, "tbInsumos"}, {5, "tbFechamento"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        abreLista(c.linha);
+        novaOrdem([&] {
+            const QStringList abas = nomesAbas();
+            QWidget* aba = form->findChild<QWidget*>(QString::fromLatin1(c.aba));
+            ASSERT_TRUE(aba);
+            form->PageControl1->setCurrentWidget(aba);
+            const QDate dia = QDate::currentDate().addDays(3);
+            form->AdrockDBDateTimeEdit1->setDate(dia);
+            cab().setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(dia, QTime(0, 0)));
+            form->AdrockDBDateTimeEdit1Exit();
+            EXPECT_EQ(form->abaAtiva(), aba);
+            EXPECT_EQ(nomesAbas(), abas);
+            if (abas.contains("TabEscalaAbate")) {
+                EXPECT_TRUE(form->Q_EscalaAbate->active()) << "the schedule follows the new date";
+                EXPECT_EQ(form->Q_EscalaAbate->param(QStringLiteral("DATA_ABATE")).toDate(), dia);
+            }
+        });
+        lista.reset();
+    }
+}
+}  // namespace
+}  // namespace pp::test
