@@ -585,11 +585,10 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
                                            {{QStringLiteral("id_linha_producao"), linha}});
     MainTable->setValue(QStringLiteral("PRIORIDADE"), prioridade.value(0, 0).toLongLong() + 1);
 
-    const QVariant naData =
-        con.scalar(QString::fromUtf8(cabecalho_ordem_sql::OrdensNaData),
-                   {{QStringLiteral("DATA_PROGRAMACAO"), MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
-                    {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
-    MainTable->setValue(QStringLiteral("campo_resource"), naData.toLongLong());
+    MainTable->setValue(QStringLiteral("campo_resource"),
+                        cabecalho_ordem::posicaoNoDia(con, linha, MainTable->value(QStringLiteral("DATA_PROGRAMACAO")),
+                                                      MainTable->value(QStringLiteral("PRIORIDADE")),
+                                                      MainTable->value(QStringLiteral("id_tabela_pcp"))));
 
     if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->permiteEscolherOperacao(true);
 }
@@ -612,6 +611,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     g.dataProgramacao = t.field(QStringLiteral("data_programacao")).isNull() ? QVariant()
                                                                              : t.value(QStringLiteral("data_programacao"));
     g.idTabelaPcp = t.value(QStringLiteral("id_tabela_pcp"));
+    g.prioridade = t.field(QStringLiteral("PRIORIDADE")).isNull() ? QVariant() : t.value(QStringLiteral("PRIORIDADE"));
     g.numero = t.field(QStringLiteral("id_tabela_pcp")).asString();
     g.descricao = t.value(QStringLiteral("descricao")).toString();
     g.loteAbateEtiqueta = lote.isNull() ? QVariant() : lote.value();
