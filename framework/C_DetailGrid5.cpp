@@ -240,6 +240,12 @@ void TF_DetailGrid5::Grava() {
 
 void TF_DetailGrid5::ExecutaOnExit() { pp::ExecutaOnExit(this); }
 
+bool TF_DetailGrid5::podeModificar() const {
+    if (!MainTable || !MainTable->active() || !MainTable->editing()) return false;
+    if (somenteConsulta() || SaveObjectsNow) return false;
+    return !(NO_Update && MainTable->state() == DatasetState::Edit);
+}
+
 void TF_DetailGrid5::CliqueTitulo(QTableView* grid, int column) {
     auto* dm = grid ? qobject_cast<DatasetModel*>(grid->model()) : nullptr;
     if (!dm || column < 0 || column >= dm->columnCount()) return;

@@ -271,7 +271,7 @@ void DataBindings::startEdit(Binding& b) {
     if (reading_ || writer_) return;
     if (!dataset_->active()) return;
     Field* f = dataset_->findField(b.field);
-    if (!f || f->readOnly() || readOnly_) return;
+    if (!f || f->readOnly() || readOnly_ || !escritaPermitida()) return;
     if (!dataset_->editing()) {
         if (!dataset_->canModify()) return;
         try {
@@ -339,7 +339,7 @@ void DataBindings::commitPending() {
 void DataBindings::write(Binding& b, const QVariant& value) {
     if (reading_ || !b.widget) return;
     guarded([&] {
-        if (readOnly_ || !dataset_->active()) {
+        if (readOnly_ || !dataset_->active() || !escritaPermitida()) {
             read(b);
             return;
         }
@@ -446,6 +446,10 @@ void DataBindings::readField(Field* field) {
 }
 
 void DataBindings::refresh() { readAll(); }
+
+void DataBindings::setPermiteEscrita(std::function<bool()> permite) { permiteEscrita_ = std::move(permite); }
+
+bool DataBindings::escritaPermitida() const { return !permiteEscrita_ || permiteEscrita_(); }
 
 void DataBindings::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;

@@ -194,6 +194,14 @@ void gravaTextoPendente(QWidget* editor) {
 }
 
 void escreveNoCampo(QLineEdit* editor, const QString& text) {
+    // A field the user could not type into is not written by a search either.
+    if (editor->isReadOnly() || !editor->isEnabled()) throw EAbort();
+    for (DataBindings* b : editor->window()->findChildren<DataBindings*>()) {
+        if (!b->isBound(editor)) continue;
+        const Field* f = b->fieldOf(editor);
+        if (b->readOnly() || !b->escritaPermitida() || (f && (f->readOnly() || !f->dataset().canModify())))
+            throw EAbort();
+    }
     editor->setText(text);
     for (DataBindings* b : editor->window()->findChildren<DataBindings*>()) {
         Field* f = b->isBound(editor) ? b->fieldOf(editor) : nullptr;

@@ -421,6 +421,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::vincula() {
     bindings_ = nullptr;
     if (!MainTable) return;
     bindings_ = new DataBindings(MainTable, this);
+    // The header's controls write only while the order may be changed.
+    bindings_->setPermiteEscrita([this] { return podeAlterarCabecalho(); });
     bindings_->bind(DBText4, QStringLiteral("ID_TABELA_PCP"));
     bindings_->bind(DBText6, QStringLiteral("DATA_ABERTURA"));
     bindings_->bind(AdrockDBDateTimeEdit1, QStringLiteral("DATA_PROGRAMACAO"));
@@ -780,7 +782,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
         B_Grava->setEnabled(r.editavel);
         Grava1->setEnabled(r.editavel);
     }
-    for (QCheckBox* c : chkTurno) c->setEnabled(r.editavel);
+    ordemEditavel_ = r.editavel;
+    // The shift boxes store at once: only for who may change the order.
+    for (QCheckBox* c : chkTurno) c->setEnabled(r.editavel && podeModificar());
     for (auto& [w, cmds] : comandos_) {
         if (!w) continue;
         const bool on = ordem::comandoHabilitado(cmds, r, bloqueioMixCorte_);
@@ -970,7 +974,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit() {
 // ---------------------------------------------------------------- searches
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
-    if (!cabecalhoEditando() || !DBEdit6->isEnabled() || DBEdit6->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !DBEdit6->isEnabled() || DBEdit6->isReadOnly()) return;
     const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaLinhas), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
     vid_linha_producao = MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO"));
@@ -978,8 +982,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
     executaSaida(DBEdit6);
 }
 
+bool TF_ProgramacaoOrdemProducaoDetalhe::podeAlterarCabecalho() const { return podeModificar() && ordemEditavel_; }
+
 void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
-    if (!cabecalhoEditando() || !DBEdit1->isEnabled()) return;
+    if (!podeAlterarCabecalho() || !DBEdit1->isEnabled()) return;
     const int itens = static_cast<int>(inteiro(MainTable->connection().scalar(
         S(ordem_form_sql::ItensDaOrdem),
         {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}})));
@@ -1001,7 +1007,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
-    if (!cabecalhoEditando() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) return;
     const QVariant empresa = MainTable->value(QStringLiteral("CODIGO_EMPRESA"));
     if (empresa.isNull()) return;
     // The company is a number of the header, written as one.
@@ -1013,7 +1019,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
-    if (!cabecalhoEditando() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly()) return;
     edtEntidadeTerceira->setFocus();
     const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaEntidades), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
@@ -1024,7 +1030,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
 // ---------------------------------------------------------------- shifts, lot on labels
 
 void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
-    if (!cabecalhoEditando() || turno < 1 || turno > 4) return;
+    if (turno < 1 || turno > 4) return;
+    if (!podeAlterarCabecalho()) {
+        // The box shows the order's shift again; nothing is stored.
+        if (bindings_) bindings_->refresh();
+        return;
+    }
     const int valor = chkTurno[turno - 1]->isChecked() ? 1 : 0;
     setaValor(QStringLiteral("TURNO%1").arg(turno), valor);
     const db::Params params{{QStringLiteral("VALOR"), valor},
@@ -1043,7 +1054,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBCheckBoxObrigatorioLoteAbateClick() {
-    if (!cabecalhoEditando()) return;
+    if (!podeAlterarCabecalho()) return;
     setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), DBCheckBoxObrigatorioLoteAbate->isChecked() ? 1 : 0);
 }
 

@@ -171,6 +171,9 @@ public:
     // runs only these: the tab in front stays).
     void HabilitaTabMateriaPrima();
     void HabilitaTabEscala();
+    // Handlers that change the header ask this first: the base form's
+    // "may modify" and the order's state (not ended, released or cancelled).
+    bool podeAlterarCabecalho() const;
     void VerificaSituacao();
     void VerificaReprocesso();
     // Tab visibility, order and the active tab for the header as it stands.
@@ -248,6 +251,7 @@ private:
     DataBindings* bindings_ = nullptr;
     QList<QPair<QPointer<QWidget>, int>> comandos_;
     bool bloqueioMixCorte_ = false;
+    bool ordemEditavel_ = true;  // the order's state lets it be changed
     bool salvouAoFechar_ = false;
 };
 

@@ -679,3 +679,66 @@ TEST_F(OrderFormTest, ProgrammingDateExitKeepsTheTabInFront) {
 }
 }  // namespace
 }  // namespace pp::test
+
+namespace pp::test {
+namespace {
+// View-only means read-only everywhere: for a user without update rights and
+// for a released order, the family search writes nothing into the header and
+// a shift box, even forced back on, stores nothing.
+TEST_F(OrderFormTest, ViewOnlyOrderTakesNoSearchAndNoShift) {
+    const struct {
+        const char* name;
+        bool semDireito;
+        const char* extra;
+    } casos[] = {{"user without update rights", true, nullptr}, {"released order", false, "liberado = 1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        db.admin()->exec(QStringLiteral("DELETE FROM norda.direito_tela WHERE usuario = 'PLANEJADOR'"));
+        if (c.semDireito)
+            db.admin()->exec(
+                QStringLiteral("INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
+                               " VALUES ('PLANEJADOR', '7173', 0, 1, 0)"));
+        const long long id = criaOrdem(1, QStringLiteral("A"),
+                                       QStringLiteral("id_familia = NULL") +
+                                           (c.extra ? QStringLiteral(", ") + QString::fromLatin1(c.extra) : QString()));
+        db.admin()->exec(QStringLiteral("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+                                        " codigo_empresa) VALUES (:i, :id, 1)"),
+                         {{QStringLiteral("i"), id + 7}, {QStringLiteral("id"), id}});
+        abreLista(1);
+        int pesquisas = 0;
+        alteraOrdem(id, [&] {
+            ASSERT_TRUE(form->pnlTurno->isVisibleTo(form));
+            EXPECT_FALSE(form->podeAlterarCabecalho());
+            // A search that would choose the first family.
+            msgs.dialogs.push_front([&](QDialog* d) {
+                ++pesquisas;
+                static_cast<TF_PesquisaGlobal5*>(d)->Query->first();
+                return int(QDialog::Accepted);
+            });
+            form->b_familiaClick();
+            if (pesquisas == 0) msgs.dialogs.pop_front();
+            EXPECT_TRUE(cab().field(QStringLiteral("CODIGO_FAMILIA")).isNull());
+            EXPECT_TRUE(form->DBEdit1->text().isEmpty());
+            // A shift box is off and stays off after the state rules run again;
+            // forced on and clicked, it stores nothing.
+            form->VerificaSituacao();
+            EXPECT_FALSE(form->chkTurno[1]->isEnabled());
+            form->chkTurno[1]->setEnabled(true);
+            form->Panel_Cabecalho->setEnabled(true);
+            form->chkTurno[1]->click();
+            EXPECT_EQ(cab().value(QStringLiteral("TURNO2")).toLongLong(), 0);
+            EXPECT_FALSE(form->chkTurno[1]->isChecked());
+        });
+        EXPECT_EQ(pesquisas, 0) << "no search opens on a view-only order";
+        EXPECT_EQ(banco(QStringLiteral("SELECT coalesce(sum(turno2), 0) FROM norda_pcp.item_tabela_pcp"
+                                       " WHERE id_tabela_pcp = %1")
+                            .arg(id))
+                      .toLongLong(),
+                  0);
+        EXPECT_TRUE(banco(QStringLiteral("SELECT id_familia FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1").arg(id))
+                        .isNull());
+        lista.reset();
+    }
+}
+}  // namespace
+}  // namespace pp::test
