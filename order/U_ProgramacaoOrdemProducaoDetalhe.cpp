@@ -28,6 +28,7 @@
 #include "framework/data_grid_view.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "core/update_sql.h"
@@ -113,6 +114,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
     });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int) { guarded([this] { PageControl1Change(); }); });
+    conectaComandos();
 
     // The entry dialogs of the tabs come with their screens; the items query
     // as designed is kept so that their filters can rebuild it.
@@ -120,6 +122,14 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
 }
 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
+
+void TF_ProgramacaoOrdemProducaoDetalhe::conectaComandos() {
+    // The handlers of this form's commands, in one place. Until theirs are
+    // connected here, &Fechar, both Encerrar Produção and &Liberar OP stay
+    // disabled with their hints.
+    declaraComandos(this, ToolBar1);
+    declaraComando(b_EncerrarFechamento);
+}
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     auto novo = [this](const char* nome, const char* sql) {

@@ -228,6 +228,7 @@ private:
     void criaAbaSobras();
     void aplicaBotaoFechar();
     void criaToolbar();
+    void conectaComandos();
     void criaDatasets();
     void vincula();
     void reconstroiOperacoes();

@@ -24,6 +24,7 @@
 #include "framework/data_grid_view.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "core/field.h"
 #include "core/messages.h"
@@ -154,7 +155,17 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
             [this](int row, const QDate& dia) { guarded([&] { DBPlanner2ItemMove(row, dia); }); });
 
     setKeyPreview(true);
+    conectaComandos();
     OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::conectaComandos() {
+    // The handlers of this list's commands, in one place. A command whose
+    // handler is not here yet stays disabled with its hint: C&opiar,
+    // N&ova OP Mãe, Encerrar, Insumos, &Fechar, &Gerar Consumo, &Liberar OP,
+    // and &Imprime (the printed order sheet replaces the base's listing).
+    desconectaComando(B_Print, this);
+    declaraComandos(this, ToolBar1);
 }
 
 TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
@@ -185,7 +196,7 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
     // The popup's "&Localiza" runs the reload only while the button is enabled.
     Localiza1 = PopupMenu1->addAction(tr("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
-    connect(Localiza1, &QAction::triggered, this, [this] {
+    conectaComando(Localiza1, this, [this] {
         if (B_Localiza->isEnabled()) B_Localiza->click();
     });
 }

@@ -118,6 +118,7 @@ public:
 
 private:
     void criaToolbar();
+    void conectaComandos();
     void criaAbas();
     void abreParametros();
     void preencheLinhas();

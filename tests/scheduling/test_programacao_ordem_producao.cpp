@@ -615,3 +615,56 @@ TEST_F(PosicaoCartaoTest, CardMovedToAnotherDayStaysThereAfterTheReload) {
 }
 }  // namespace
 }  // namespace pp::test
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "framework/comandos.h"
+#include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
+
+namespace pp::test {
+namespace {
+// Every visible command of the list and of the order form, on a demo order
+// of a planner line and of an industrialised line: none is enabled without a
+// handler. Commands still to be built are disabled and keep their hint.
+class ComandosTest : public ListaOrdensFixture {};
+
+TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
+    db.admin()->exec("UPDATE norda.config_norda SET gerar_consumo_teorico = 1");
+    auto f = abreLista();
+    for (const long long linha : {1LL, 5LL}) {
+        SCOPED_TRACE(linha);
+        selecionaLinha(*f, linha);
+        Dataset& t = *f->MainTable;
+        int row = -1;
+        for (int r = 0; r < t.recordCount() && row < 0; ++r)
+            if (t.valueAt(r, "TABELA_MAE").toLongLong() == 0) row = r;
+        ASSERT_GE(row, 0);
+        t.setRecNo(row);
+        EXPECT_EQ(comandosSemHandler(f.get(), f->ToolBar1), QStringList());
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->b_copiar), static_cast<QAbstractButton*>(f->btnOPMae),
+                                   static_cast<QAbstractButton*>(f->B_Print)}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().isEmpty()) << "keeps its hint";
+        }
+        EXPECT_TRUE(f->B_Altera->isEnabled()) << "built commands still follow their rules";
+
+        int vistos = 0;
+        quandoAbrir([&](QDialog*) {
+            auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+            form->show();
+            QApplication::processEvents();
+            EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
+            EXPECT_FALSE(form->B_Fechar->isEnabled());
+            EXPECT_FALSE(form->B_LiberarProgramacao->isEnabled());
+            EXPECT_FALSE(form->b_EncerrarFechamento->isEnabled());
+            form->hide();
+            ++vistos;
+        });
+        f->B_AlteraClick();
+        EXPECT_EQ(vistos, 1);
+    }
+    EXPECT_TRUE(f->SpeedButton1->isVisibleTo(f.get())) << "Gerar Consumo is shown and walked";
+}
+}  // namespace
+}  // namespace pp::test
