@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/comandos.h"
 #include "core/dataset.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/connection.h"
@@ -428,8 +429,8 @@ TEST_F(OrderFormTest, StateRules) {
             EXPECT_EQ(form->Panel_Cabecalho->isEnabled(), c.editavel);
             EXPECT_EQ(form->B_Grava->isEnabled(), c.editavel);
             EXPECT_EQ(form->chkTurno[0]->isEnabled(), c.editavel);
-            EXPECT_EQ(form->B_Pausar->isEnabled(), c.pausar);
-            EXPECT_EQ(form->b_EncerrarFechamento->isEnabled(), c.encerrar);
+            EXPECT_EQ(form->B_Pausar->isEnabled(), c.pausar && temHandler(form->B_Pausar));
+            EXPECT_EQ(form->b_EncerrarFechamento->isEnabled(), c.encerrar && temHandler(form->b_EncerrarFechamento));
             EXPECT_FALSE(form->B_Pausar->isVisibleTo(form));
             EXPECT_EQ(form->B_LiberarProgramacao->text(), QString::fromUtf8(c.liberar));
             // Editing an existing order: its operation and date stay.

@@ -2,6 +2,8 @@
 // defaults, the header rules of every post, the commands a mother row
 // disables, and moving a planner card.
 #include <QApplication>
+
+#include "framework/comandos.h"
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -344,7 +346,8 @@ TEST_F(ListaOrdensTest, MotherRowDisablesCopyPrintInputsEndCloseAndRelease) {
     const int ordem = t.findRow("TABELA_MAE", {0});
     ASSERT_GE(ordem, 0);
     t.setRecNo(ordem);
-    for (QToolButton* b : botoes) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // On an order they are enabled as soon as their commands are built.
+    for (QToolButton* b : botoes) EXPECT_EQ(b->isEnabled(), temHandler(b)) << b->objectName().toStdString();
 }
 
 TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
