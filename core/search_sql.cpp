@@ -20,6 +20,15 @@ QStringList openLines(const QString& sql, const QString& orderField) {
     return lines;
 }
 
+QString orderColumn(const QList<criteria::Column>& columns, const QString& orderField) {
+    QString name = orderField.trimmed();
+    if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"'))
+        name = name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (name.isEmpty()) return name;
+    const criteria::Column* c = criteria::findColumn(columns, name);
+    return c ? c->name : name;
+}
+
 WordCondition wordCondition(const QString& column, db::FieldType type, int operatorIndex, CaseMode mode,
                             const QString& typed) {
     const QString v = typed.trimmed();

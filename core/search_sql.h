@@ -22,6 +22,11 @@ const QStringList& operators();
 // with an ordering column, "ORDER BY " + the trimmed name quoted.
 QStringList openLines(const QString& sql, const QString& orderField);
 
+// The column an ordering names, as the server spells it: the name may come
+// in any case ("DESCRICAO") or as a quoted title ("\"Descrição\""); blanks
+// around it are dropped. A name matching no column is returned unquoted.
+QString orderColumn(const QList<criteria::Column>& columns, const QString& orderField);
+
 struct WordCondition {
     QString line;    // "WHERE ..." with :pesquisa_valor
     QVariant value;  // bound to :pesquisa_valor

@@ -14,6 +14,7 @@
 #include "framework/data_bindings.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "framework/listing_column_info.h"
@@ -79,9 +80,9 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
                        tr("Fechar a janela"), 3,
                        st->standardIcon(QStyle::SP_DialogCloseButton));
     posicionaBotoesDesenho();
-    connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
-    connect(B_Grava, &QToolButton::clicked, this, guard([this] { B_GravaClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
+    conectaComando(B_Novo, this, [this] { B_NovoClick(); });
+    conectaComando(B_Grava, this, [this] { B_GravaClick(); });
+    conectaComando(B_Sair, this, [this] { B_SairClick(); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -244,6 +245,12 @@ void TF_DetailGrid5::Grava() {
 }
 
 void TF_DetailGrid5::ExecutaOnExit() { pp::ExecutaOnExit(this); }
+
+bool TF_DetailGrid5::podeModificar() const {
+    if (!MainTable || !MainTable->active() || !MainTable->editing()) return false;
+    if (somenteConsulta() || SaveObjectsNow) return false;
+    return !(NO_Update && MainTable->state() == DatasetState::Edit);
+}
 
 void TF_DetailGrid5::CliqueTitulo(QTableView* grid, int column) {
     auto* dm = grid ? qobject_cast<DatasetModel*>(grid->model()) : nullptr;

@@ -77,6 +77,11 @@ public:
 
     // The form is locked for viewing (read-only change or consultation).
     bool somenteConsulta() const { return viewOnly_ || consulting_; }
+    // The one check every handler that changes the record (or writes on its
+    // own) makes first: the record is being edited or inserted, the form is
+    // not for viewing only (nor about to become so), and a change of an
+    // existing record is within the user's rights.
+    bool podeModificar() const;
 
     virtual void FormShow();
     virtual void FormActivate();

@@ -14,6 +14,7 @@
 #include "framework/U_Listagem5.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "framework/listing_column_info.h"
@@ -107,13 +108,13 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     posicionaBotoesDesenho();
 
     // Virtual calls, so a descendant's handler is the one the button runs.
-    connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
-    connect(B_Altera, &QToolButton::clicked, this, guard([this] { B_AlteraClick(); }));
-    connect(B_Exclui, &QToolButton::clicked, this, guard([this] { B_ExcluiClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, guard([this] { B_LocalizaClick(); }));
-    connect(B_Filtro, &QToolButton::clicked, this, guard([this] { B_FiltroClick(); }));
-    connect(B_Print, &QToolButton::clicked, this, guard([this] { B_PrintClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
+    conectaComando(B_Novo, this, [this] { B_NovoClick(); });
+    conectaComando(B_Altera, this, [this] { B_AlteraClick(); });
+    conectaComando(B_Exclui, this, [this] { B_ExcluiClick(); });
+    conectaComando(B_Localiza, this, [this] { B_LocalizaClick(); });
+    conectaComando(B_Filtro, this, [this] { B_FiltroClick(); });
+    conectaComando(B_Print, this, [this] { B_PrintClick(); });
+    conectaComando(B_Sair, this, [this] { B_SairClick(); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "framework/exception_guard.h"
+#include "framework/field_exit.h"
 
 namespace pp {
 
@@ -38,11 +39,12 @@ void TFilter5::SpeedButton1Click() {
 
 bool TFilter5::FormKeyPress(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    // An exit check that fails while Enter moves the focus is ignored here.
+    const IgnoraFalhasSaida ignora;
     bool consumed = true;  // with no focused control nothing happens
     try {
         consumed = regraEnter(this, event, false);
     } catch (...) {
-        // an exit check that fails while the focus moves is ignored here
     }
     return consumed;
 }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/grid_kind.h"
 
@@ -143,6 +144,7 @@ QAction* TF_Global_Form5::criaItemMenu(QMenu* menu, const QString& name, const Q
     QObject::connect(a, &QAction::triggered, this, guard([button] {
                          if (button->isEnabled()) button->click();
                      }));
+    vinculaItemAoBotao(a, button);
     return a;
 }
 
@@ -204,7 +206,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     B_Sair = criaBotao(QStringLiteral("B_Sair"), tr("&Sair"),
                        tr("Fechar a tela"), 0,
                        QIcon::fromTheme(QStringLiteral("application-exit")));
-    connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
+    conectaComando(B_Sair, this, [this] { B_SairClick(); });
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Sair1 = criaItemMenu(PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"),

@@ -42,15 +42,25 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
 
 bool TCF_Login::ConfirmaUsuario() const { return ConectaLogin(Edit1->text(), Edit2->text()); }
 
+QString TCF_Login::NomeUsuarioBanco(const QString& digitado) {
+    const QString nome = digitado.trimmed();
+    // A name in double quotes is taken as written; any other is the ERP's
+    // unquoted name, which the database keeps in upper case.
+    if (nome.size() >= 2 && nome.startsWith(u'"') && nome.endsWith(u'"'))
+        return nome.mid(1, nome.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return nome.toUpper();
+}
+
 bool TCF_Login::ConectaLogin(const QString& usuario, const QString& senha) {
     // Without a user libpq would take the operating-system account, and
     // without a password a trusted socket would let anyone in.
-    if (usuario.isEmpty() || senha.isEmpty()) return false;
+    const QString nome = NomeUsuarioBanco(usuario);
+    if (nome.isEmpty() || senha.isEmpty()) return false;
     try {
         db::ConnectionParams p;
         p.server = db::Database::alias(QStringLiteral("Data_Base")).param(QStringLiteral("SERVER NAME"));
         if (p.server.trimmed().isEmpty()) return false;  // never libpq's default server
-        p.user = usuario;
+        p.user = nome;
         p.password = senha;  // as typed: the server's passwords are case-sensitive
         p.connectTimeoutSeconds = kConnectTimeoutSeconds;
         p.applicationName = QStringLiteral("programacao_producao_login");

@@ -22,7 +22,12 @@ public:
     // "Data_Base" component) with the typed user and password, closes it at
     // once and tells whether the server accepted them. Never raises.
     bool ConfirmaUsuario() const;
+    // The user as typed may be the ERP's name in any case ("supervisor"):
+    // it is matched as the database matches names, the password as typed.
     static bool ConectaLogin(const QString& usuario, const QString& senha);
+    // The database role a typed user name stands for: upper case unless the
+    // name is written in double quotes.
+    static QString NomeUsuarioBanco(const QString& digitado);
 
     static constexpr int kConnectTimeoutSeconds = 5;
 };

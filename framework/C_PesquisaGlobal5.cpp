@@ -1,6 +1,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -93,10 +94,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     setGridKind(DBGrid1, GridKind::Plain);
-    DBGrid1->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
 
-    // Pop-up menu of the dialog: F3 searches, Enter (in the grid) confirms, Esc cancels.
+    // Pop-up menu of the dialog: F3 searches, Enter confirms (FormKeyPress),
+    // Esc cancels.
     Pesquisar1 = new QAction(trP("&Localizar"), this);
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
@@ -129,6 +130,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     connect(DS_Query, &DatasetModel::titleClicked, this,
             [this](int column) { guarded([&] { DBGrid1TitleClick(column); }); });
     B_Localiza->setEnabled(false);
+    setKeyPreview(true);
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
@@ -152,14 +154,17 @@ bool TF_PesquisaGlobal5::executa(const QString& SQL, const db::Params& Params, i
                                  int DefaultOperator, TPesquisaStyle Style, const QString& OrderField) {
     style_ = Style;
     Query->close();
-    Query->setSql(search::openLines(SQL, OrderField));
     // The caller's values; the word search adds its own beside them.
     Query->params() = Params;
     {
         WaitCursor wait;
-        reabre();  // a failing statement raises before anything is shown
+        // The server's own spelling of the columns, also for the ordering
+        // asked for ("DESCRICAO" or a quoted title); a failing statement
+        // raises before anything is shown.
+        columns_ = criteria::columnsOf(Query->connection(), SQL, Params);
+        Query->setSql(search::openLines(SQL, search::orderColumn(columns_, OrderField)));
+        reabre();
     }
-    columns_ = criteria::columnsOf(Query->connection(), SQL, Params);
 
     const bool word = Style != pgSingle;
     Panel1->setVisible(word);
@@ -246,15 +251,14 @@ void TF_PesquisaGlobal5::showEvent(QShowEvent* event) {
     }
 }
 
-bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            OK1->trigger();
-            return true;
-        }
-    }
-    return TF_Global_Form5::eventFilter(watched, event);
+bool TF_PesquisaGlobal5::FormKeyPress(QKeyEvent* event) {
+    // Enter confirms from anywhere in the dialog; in the search text it
+    // searches (Localizar1) instead.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (QApplication::focusWidget() == Word_Search) return false;
+    OK1->trigger();
+    return true;
 }
 
 TF_PesquisaGlobal5& PesquisaGlobal5() {

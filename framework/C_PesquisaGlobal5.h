@@ -77,7 +77,7 @@ protected:
     // The ROWID column stays out of sight after every open.
     void escondeRowid();
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FormKeyPress(QKeyEvent* event) override;
 
 private:
     void reabre();

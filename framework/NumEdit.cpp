@@ -208,12 +208,18 @@ bool TNumEdit::focusNextPrevChild(bool next) {
     return QLineEdit::focusNextPrevChild(next);
 }
 
+bool TNumEdit::recusaSaida() const { return isVisible() && !InRange(); }
+
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
     // Switching windows or opening a menu is no exit.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-    if (isVisible() && !InRange()) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    if (recusaSaida()) {
+        // Refused before the line edit finishes its editing: nothing that
+        // listens to the end of an edit sees the value.
         refuseExit();
         refocusing_ = true;
         setFocus(Qt::OtherFocusReason);
@@ -221,6 +227,7 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
         selectAll();
         return;
     }
+    QLineEdit::focusOutEvent(event);
     update();
     emit exited();
 }

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "framework/field_exit.h"
+
 namespace pp {
 
-class TNumEdit : public QLineEdit {
+class TNumEdit : public QLineEdit, public RecusaSaida {
     Q_OBJECT
     Q_PROPERTY(double Value READ Value WRITE setValue)
     Q_PROPERTY(int Decimals READ Decimals WRITE setDecimals)
@@ -38,6 +40,9 @@ public:
     double MaxValue() const { return maxValue_; }
     void setMaxValue(double v) { maxValue_ = v; }
     bool InRange() const;
+    // Out of range while shown: leaving it is refused before anything else
+    // runs (no field write, no exit check).
+    bool recusaSaida() const override;
 
     // Called when the focus is about to leave with a value out of range;
     // a beep when unset.

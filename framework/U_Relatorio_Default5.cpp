@@ -1,5 +1,7 @@
 #include "framework/U_Relatorio_Default5.h"
 
+#include "platform/db_error.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -58,7 +60,7 @@ void TF_Relatorio_Default5::imprime(QPrinter* printer) {
     iniciaImpressao();
 
     QPainter painter;
-    if (!painter.begin(printer)) throw std::runtime_error("printer could not be opened");
+    if (!painter.begin(printer)) throw AppError(tr("Não foi possível iniciar a impressão."));
     const double scale = printer->resolution() / 96.0;
     painter.scale(scale, scale);
     const QRectF page(0, 0, larguraUtil(paisagem), alturaUtil(paisagem));

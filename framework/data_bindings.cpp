@@ -18,6 +18,8 @@
 #include "core/field.h"
 #include "core/field_values.h"
 #include "platform/result.h"
+#include "framework/field_exit.h"
+#include "platform/db_error.h"
 
 namespace pp {
 
@@ -269,7 +271,7 @@ void DataBindings::startEdit(Binding& b) {
     if (reading_ || writer_) return;
     if (!dataset_->active()) return;
     Field* f = dataset_->findField(b.field);
-    if (!f || f->readOnly() || readOnly_) return;
+    if (!f || f->readOnly() || readOnly_ || !escritaPermitida()) return;
     if (!dataset_->editing()) {
         if (!dataset_->canModify()) return;
         try {
@@ -290,6 +292,8 @@ void DataBindings::startEdit(Binding& b) {
 void DataBindings::commit(QWidget* widget) {
     Binding* b = bindingOf(widget);
     if (!b || !b->pending || !b->widget) return;
+    // A value its control refuses (out of range) never reaches the field.
+    if (saidaRecusada(widget)) throw EAbort();
     Field& f = dataset_->field(b->field);
     if (!dataset_->editing()) dataset_->edit();
     writer_ = widget;
@@ -335,7 +339,7 @@ void DataBindings::commitPending() {
 void DataBindings::write(Binding& b, const QVariant& value) {
     if (reading_ || !b.widget) return;
     guarded([&] {
-        if (readOnly_ || !dataset_->active()) {
+        if (readOnly_ || !dataset_->active() || !escritaPermitida()) {
             read(b);
             return;
         }
@@ -443,6 +447,10 @@ void DataBindings::readField(Field* field) {
 
 void DataBindings::refresh() { readAll(); }
 
+void DataBindings::setPermiteEscrita(std::function<bool()> permite) { permiteEscrita_ = std::move(permite); }
+
+bool DataBindings::escritaPermitida() const { return !permiteEscrita_ || permiteEscrita_(); }
+
 void DataBindings::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     for (auto& b : bindings_) applyReadOnly(*b);
@@ -500,7 +508,7 @@ void DataBindings::applyReadOnly(Binding& b) {
 bool DataBindings::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && isTextEditor(w)) {
+        if (w && isTextEditor(w) && !saidaRecusada(w)) {
             bool ok = true;
             if (hasPending(w)) {
                 try {

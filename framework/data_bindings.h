@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -81,6 +82,10 @@ public:
     // Forces every bound editor read-only (view-only screens), or lifts it.
     void setReadOnly(bool readOnly);
     bool readOnly() const { return readOnly_; }
+    // A check the owner makes before any control writes (its "may modify"):
+    // while it says no, a click or a typed text goes back to the field's value.
+    void setPermiteEscrita(std::function<bool()> permite);
+    bool escritaPermitida() const;
 
 signals:
     // A text editor lost the focus after its pending text was written (or
@@ -109,6 +114,7 @@ private:
     int updateHook_ = 0;              // our handler of the dataset's onUpdateRecord
     std::vector<std::unique_ptr<Binding>> bindings_;
     bool readOnly_ = false;
+    std::function<bool()> permiteEscrita_;
     bool reading_ = false;
     QWidget* writer_ = nullptr;  // the widget whose value is being written
 };

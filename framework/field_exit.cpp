@@ -62,6 +62,8 @@ ClickBlocker* ClickBlocker::current = nullptr;
 
 const char* const FilterName = "pp_fieldExit";
 
+int ignorandoFalhas = 0;
+
 class FieldExit : public QObject {
 public:
     FieldExit(QWidget* editor, ExitHandler handler) : QObject(editor), handler_(std::move(handler)), editor_(editor) {
@@ -102,11 +104,13 @@ private:
         if (!editor_->isVisible()) return;  // the form is closing
         QWidget* next = QApplication::focusWidget();
         if (next && next->window() != editor_->window()) return;
+        if (saidaRecusada(editor_)) return;  // the control keeps the focus: no exit
         try {
             // The check reads the field: what was typed goes in first.
             gravaTextoPendente(editor_);
             run();
         } catch (...) {
+            if (IgnoraFalhasSaida::ativo()) return;
             ClickBlocker::arm();
             QPointer<QWidget> ed = editor_;
             QTimer::singleShot(0, editor_, [ed] {
@@ -120,6 +124,15 @@ private:
 };
 
 }  // namespace
+
+IgnoraFalhasSaida::IgnoraFalhasSaida() { ++ignorandoFalhas; }
+IgnoraFalhasSaida::~IgnoraFalhasSaida() { --ignorandoFalhas; }
+bool IgnoraFalhasSaida::ativo() { return ignorandoFalhas > 0; }
+
+bool saidaRecusada(const QWidget* editor) {
+    const auto* r = dynamic_cast<const RecusaSaida*>(editor);
+    return r && r->recusaSaida();
+}
 
 void setOnExit(QWidget* editor, ExitHandler handler) {
     FieldExit* fe = FieldExit::of(editor);
@@ -162,6 +175,8 @@ void saiDoCampo(QWidget* form, bool devolveFoco) {
     } restore{focused, fe, devolveFoco, ok};
     // Leaving the control writes its text into the field.
     focused->clearFocus();
+    // A control that refuses to be left stops the command before anything runs.
+    if (saidaRecusada(focused)) throw EAbort();
     gravaTextoPendente(focused);
     if (fe && !fe->running) fe->run();
     ok = true;
@@ -179,6 +194,14 @@ void gravaTextoPendente(QWidget* editor) {
 }
 
 void escreveNoCampo(QLineEdit* editor, const QString& text) {
+    // A field the user could not type into is not written by a search either.
+    if (editor->isReadOnly() || !editor->isEnabled()) throw EAbort();
+    for (DataBindings* b : editor->window()->findChildren<DataBindings*>()) {
+        if (!b->isBound(editor)) continue;
+        const Field* f = b->fieldOf(editor);
+        if (b->readOnly() || !b->escritaPermitida() || (f && (f->readOnly() || !f->dataset().canModify())))
+            throw EAbort();
+    }
     editor->setText(text);
     for (DataBindings* b : editor->window()->findChildren<DataBindings*>()) {
         Field* f = b->isBound(editor) ? b->fieldOf(editor) : nullptr;

@@ -16,6 +16,27 @@ namespace pp {
 
 using ExitHandler = std::function<void(QWidget* sender)>;
 
+// A control that can refuse to be left (a numeric edit outside its range):
+// while it refuses, leaving it writes nothing into its field and runs no
+// exit check; the control itself keeps the focus.
+class RecusaSaida {
+public:
+    virtual ~RecusaSaida() = default;
+    virtual bool recusaSaida() const = 0;
+};
+bool saidaRecusada(const QWidget* editor);
+
+// While one lives, a failing exit check of a control being left is ignored:
+// nothing is shown and the focus goes on (the Enter key of the small dialogs).
+class IgnoraFalhasSaida {
+public:
+    IgnoraFalhasSaida();
+    ~IgnoraFalhasSaida();
+    IgnoraFalhasSaida(const IgnoraFalhasSaida&) = delete;
+    IgnoraFalhasSaida& operator=(const IgnoraFalhasSaida&) = delete;
+    static bool ativo();
+};
+
 // Attaches (or, with an empty handler, removes) the exit check of `editor`.
 void setOnExit(QWidget* editor, ExitHandler handler);
 bool temOnExit(const QWidget* editor);

@@ -29,6 +29,7 @@
 #include "framework/data_grid_view.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 #include "core/update_sql.h"
@@ -119,6 +120,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
     });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int) { guarded([this] { PageControl1Change(); }); });
+    conectaComandos();
 
     // The entry dialogs of the tabs come with their screens; the items query
     // as designed is kept so that their filters can rebuild it.
@@ -126,6 +128,14 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
 }
 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
+
+void TF_ProgramacaoOrdemProducaoDetalhe::conectaComandos() {
+    // The handlers of this form's commands, in one place. Until theirs are
+    // connected here, &Fechar, both Encerrar Produção and &Liberar OP stay
+    // disabled with their hints.
+    declaraComandos(this, ToolBar1);
+    declaraComando(b_EncerrarFechamento);
+}
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     auto novo = [this](const char* nome, const char* sql) {
@@ -420,6 +430,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::vincula() {
     bindings_ = nullptr;
     if (!MainTable) return;
     bindings_ = new DataBindings(MainTable, this);
+    // The header's controls write only while the order may be changed.
+    bindings_->setPermiteEscrita([this] { return podeAlterarCabecalho(); });
     bindings_->bind(DBText4, QStringLiteral("ID_TABELA_PCP"));
     bindings_->bind(DBText6, QStringLiteral("DATA_ABERTURA"));
     bindings_->bind(AdrockDBDateTimeEdit1, QStringLiteral("DATA_PROGRAMACAO"));
@@ -775,7 +787,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
         B_Grava->setEnabled(r.editavel);
         Grava1->setEnabled(r.editavel);
     }
-    for (QCheckBox* c : chkTurno) c->setEnabled(r.editavel);
+    ordemEditavel_ = r.editavel;
+    // The shift boxes store at once: only for who may change the order.
+    for (QCheckBox* c : chkTurno) c->setEnabled(r.editavel && podeModificar());
     for (auto& [w, cmds] : comandos_) {
         if (!w) continue;
         const bool on = ordem::comandoHabilitado(cmds, r, bloqueioMixCorte_);
@@ -883,7 +897,37 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AdrockDBDateTimeEdit1Exit() {
     if (!MainTable || !MainTable->active()) return;
-    OrdenaAbas();
+    // Only the raw material and schedule rules: the tab the user is on stays.
+    const QString tipo = Q_Linha->active() && !Q_Linha->isEmpty()
+                             ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
+                             : texto(QStringLiteral("TIPO_PROCESSO"));
+    if (v_versao_controle_estoque != 1) {
+        if (!data::ehCodigo(tipo, data::TipoProcesso::Tendal)) HabilitaTabEscala();
+    } else {
+        HabilitaTabMateriaPrima();
+        HabilitaTabEscala();
+    }
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima() {
+    const QString tipo = Q_Linha->active() && !Q_Linha->isEmpty()
+                             ? Q_Linha->value(QStringLiteral("TIPO_PROCESSO")).toString()
+                             : texto(QStringLiteral("TIPO_PROCESSO"));
+    // External processing shows its documents' tab in the raw material's place.
+    const bool visivel = !data::ehCodigo(tipo, data::TipoProcesso::BeneficiamentoExterno) &&
+                         ordem::abaMateriaPrimaVisivel(tipo, v_versao_controle_estoque,
+                                                       inteiro(MainTable->value(QStringLiteral("PESAGEM"))) == 1);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabMateriaPrima), visivel);
+    gbMateriaPrimaManual->setVisible(
+        ordem::materiaPrimaManualVisivel(v_versao_controle_estoque, vFormaEntradaPadrao.toString()));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabEscala() {
+    const bool visivel =
+        ordem::abaEscalaVisivel(texto(QStringLiteral("TIPO_PROCESSO")), texto(QStringLiteral("OPERACAO")));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabEscalaAbate), visivel);
+    if (visivel) PageControl1->setTabVisible(PageControl1->indexOf(TabMateriaPrima), false);
+    aplicaEscala();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
@@ -935,7 +979,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit() {
 // ---------------------------------------------------------------- searches
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
-    if (!cabecalhoEditando() || !DBEdit6->isEnabled() || DBEdit6->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !DBEdit6->isEnabled() || DBEdit6->isReadOnly()) return;
     const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaLinhas), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
     vid_linha_producao = MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO"));
@@ -943,8 +987,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
     executaSaida(DBEdit6);
 }
 
+bool TF_ProgramacaoOrdemProducaoDetalhe::podeAlterarCabecalho() const { return podeModificar() && ordemEditavel_; }
+
 void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
-    if (!cabecalhoEditando() || !DBEdit1->isEnabled()) return;
+    if (!podeAlterarCabecalho() || !DBEdit1->isEnabled()) return;
     const int itens = static_cast<int>(inteiro(MainTable->connection().scalar(
         S(ordem_form_sql::ItensDaOrdem),
         {{QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP"))}})));
@@ -966,7 +1012,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
-    if (!cabecalhoEditando() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) return;
     const QVariant empresa = MainTable->value(QStringLiteral("CODIGO_EMPRESA"));
     if (empresa.isNull()) return;
     // The company is a number of the header, written as one.
@@ -978,7 +1024,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
-    if (!cabecalhoEditando() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly()) return;
+    if (!podeAlterarCabecalho() || !edtEntidadeTerceira->isEnabled() || edtEntidadeTerceira->isReadOnly()) return;
     edtEntidadeTerceira->setFocus();
     const QVariant escolha = PesquisaGlobal5().Open(S(ordem_form_sql::PesquisaEntidades), 1, 2, 1, pgWordSearch);
     if (escolha.isNull()) return;
@@ -989,7 +1035,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnEntidadeTerceiraClick() {
 // ---------------------------------------------------------------- shifts, lot on labels
 
 void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
-    if (!cabecalhoEditando() || turno < 1 || turno > 4) return;
+    if (turno < 1 || turno > 4) return;
+    if (!podeAlterarCabecalho()) {
+        // The box shows the order's shift again; nothing is stored.
+        if (bindings_) bindings_->refresh();
+        return;
+    }
     const int valor = chkTurno[turno - 1]->isChecked() ? 1 : 0;
     setaValor(QStringLiteral("TURNO%1").arg(turno), valor);
     turno_ordem::AtualizaTurnoItens(MainTable->connection(), MainTable->value(QStringLiteral("ID_TABELA_PCP")),
@@ -1001,7 +1052,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBCheckBoxObrigatorioLoteAbateClick() {
-    if (!cabecalhoEditando()) return;
+    if (!podeAlterarCabecalho()) return;
     setaValor(QStringLiteral("LOTE_ABATE_ETIQUETA"), DBCheckBoxObrigatorioLoteAbate->isChecked() ? 1 : 0);
 }
 

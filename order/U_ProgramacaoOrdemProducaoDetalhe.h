@@ -222,6 +222,13 @@ public:
     // finalisation afterwards.
     void SpeedButton2Click();
 
+    // The raw material and slaughter schedule tabs' own rules (the date exit
+    // runs only these: the tab in front stays).
+    void HabilitaTabMateriaPrima();
+    void HabilitaTabEscala();
+    // Handlers that change the header ask this first: the base form's
+    // "may modify" and the order's state (not ended, released or cancelled).
+    bool podeAlterarCabecalho() const;
     void VerificaSituacao();
     void VerificaReprocesso();
     // Tab visibility, order and the active tab for the header as it stands.
@@ -288,6 +295,7 @@ private:
     void criaAbaSobras();
     void aplicaBotaoFechar();
     void criaToolbar();
+    void conectaComandos();
     void criaDatasets();
     void vincula();
     void reconstroiOperacoes();
@@ -311,6 +319,7 @@ private:
     DataBindings* bindings_ = nullptr;
     QList<QPair<QPointer<QWidget>, int>> comandos_;
     bool bloqueioMixCorte_ = false;
+    bool ordemEditavel_ = true;  // the order's state lets it be changed
     bool salvouAoFechar_ = false;
     bool insumoPeloDialogo_ = false;  // the inputs dialog saves the row itself
 };

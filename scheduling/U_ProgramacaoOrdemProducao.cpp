@@ -25,6 +25,7 @@
 #include "framework/data_grid_view.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
+#include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "core/field.h"
 #include "core/messages.h"
@@ -168,7 +169,17 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
             [this](int row, const QDate& dia) { guarded([&] { DBPlanner2ItemMove(row, dia); }); });
 
     setKeyPreview(true);
+    conectaComandos();
     OrganizaBarraFerramentas(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::conectaComandos() {
+    // The handlers of this list's commands, in one place. A command whose
+    // handler is not here yet stays disabled with its hint: C&opiar,
+    // N&ova OP Mãe, Encerrar, Insumos, &Fechar, &Gerar Consumo, &Liberar OP,
+    // and &Imprime (the printed order sheet replaces the base's listing).
+    desconectaComando(B_Print, this);
+    declaraComandos(this, ToolBar1);
 }
 
 TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
@@ -205,7 +216,7 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
     // The popup's "&Localiza" runs the reload only while the button is enabled.
     Localiza1 = PopupMenu1->addAction(tr("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
-    connect(Localiza1, &QAction::triggered, this, [this] {
+    conectaComando(Localiza1, this, [this] {
         if (B_Localiza->isEnabled()) B_Localiza->click();
     });
 }
@@ -662,11 +673,10 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
                                            {{QStringLiteral("id_linha_producao"), linha}});
     MainTable->setValue(QStringLiteral("PRIORIDADE"), prioridade.value(0, 0).toLongLong() + 1);
 
-    const QVariant naData =
-        con.scalar(QString::fromUtf8(cabecalho_ordem_sql::OrdensNaData),
-                   {{QStringLiteral("DATA_PROGRAMACAO"), MainTable->value(QStringLiteral("DATA_PROGRAMACAO"))},
-                    {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
-    MainTable->setValue(QStringLiteral("campo_resource"), naData.toLongLong());
+    MainTable->setValue(QStringLiteral("campo_resource"),
+                        cabecalho_ordem::posicaoNoDia(con, linha, MainTable->value(QStringLiteral("DATA_PROGRAMACAO")),
+                                                      MainTable->value(QStringLiteral("PRIORIDADE")),
+                                                      MainTable->value(QStringLiteral("id_tabela_pcp"))));
 
     if (formularioOrdemVisivel()) F_ProgramacaoOrdemProducaoDetalhe->permiteEscolherOperacao(true);
 }
@@ -689,6 +699,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     g.dataProgramacao = t.field(QStringLiteral("data_programacao")).isNull() ? QVariant()
                                                                              : t.value(QStringLiteral("data_programacao"));
     g.idTabelaPcp = t.value(QStringLiteral("id_tabela_pcp"));
+    g.prioridade = t.field(QStringLiteral("PRIORIDADE")).isNull() ? QVariant() : t.value(QStringLiteral("PRIORIDADE"));
     g.numero = t.field(QStringLiteral("id_tabela_pcp")).asString();
     g.descricao = t.value(QStringLiteral("descricao")).toString();
     g.loteAbateEtiqueta = lote.isNull() ? QVariant() : lote.value();

@@ -170,6 +170,7 @@ public:
 
 private:
     void criaToolbar();
+    void conectaComandos();
     void criaAbas();
     void abreParametros();
     void preencheLinhas();

@@ -57,14 +57,18 @@ void LanguageDispatcher::setActiveLanguage(int language) {
                 delete t;
             }
         }
-        // Qt's own texts (standard buttons, dialogs)
-        auto* qt = new QTranslator;
-        if (qt->load(QStringLiteral("qtbase") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt);
-            installed_.append(qt);
-        } else {
-            delete qt;
-        }
+    }
+    // Qt's own texts (standard buttons "Sim", "Não", "Cancelar", dialogs):
+    // Portuguese sessions too, since Qt's built-in texts are English.
+    const QString qtSuffix = language == 1   ? QStringLiteral("_pt_BR")
+                             : language == 2 ? QStringLiteral("_es")
+                                             : QStringLiteral("_en");
+    auto* qt = new QTranslator;
+    if (qt->load(QStringLiteral("qtbase") + qtSuffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed_.append(qt);
+    } else {
+        delete qt;
     }
     emit languageChanged(active_);
 }

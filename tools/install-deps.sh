@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl ca-certificates
   nlohmann-json3-dev libxlsxwriter-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev unzip
+  qt6-translations-l10n
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

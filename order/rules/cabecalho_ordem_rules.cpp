@@ -51,6 +51,17 @@ QString numeroDescricaoOp(const QString& numero, const QString& processo, const 
 
 namespace cabecalho_ordem {
 
+long long posicaoNoDia(db::Connection& con, const QVariant& idLinhaProducao, const QVariant& dataProgramacao,
+                       const QVariant& prioridade, const QVariant& idTabelaPcp) {
+    if (dataProgramacao.isNull()) return 0;
+    return con
+        .scalar(S(cabecalho_ordem_sql::PosicaoNoDia), {{QStringLiteral("ID_LINHA_PRODUCAO"), idLinhaProducao},
+                                                      {QStringLiteral("DATA_PROGRAMACAO"), dataProgramacao},
+                                                      {QStringLiteral("PRIORIDADE"), prioridade},
+                                                      {QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}})
+        .toLongLong();
+}
+
 Resultado regrasGravacao(db::Connection& con, const Gravacao& g) {
     Resultado r;
     auto escreve = [&r](const char* campo, const QVariant& valor) {
@@ -96,11 +107,8 @@ Resultado regrasGravacao(db::Connection& con, const Gravacao& g) {
     if (!g.usaOrdemGenerica && g.dataProgramacao.isNull())
         return recusa(trL("ATENÇÃO: É necessário informar a data de programação !"));
 
-    // 6. position among the orders of the same date
-    const QVariant naData = con.scalar(S(cabecalho_ordem_sql::OrdensNaData),
-                                       {{QStringLiteral("DATA_PROGRAMACAO"), g.dataProgramacao},
-                                        {QStringLiteral("ID_TABELA_PCP"), g.idTabelaPcp}});
-    escreve("campo_resource", naData.toLongLong());
+    // 6. the planner card's position in its day, as the list numbers it
+    escreve("campo_resource", posicaoNoDia(con, g.idLinhaProducao, g.dataProgramacao, g.prioridade, g.idTabelaPcp));
 
     // 7. the planner card's text
     escreve("NUMERO_DESCRICAO_OP", numeroDescricaoOp(g.numero, descTipoProcesso, g.descricao));

@@ -39,6 +39,7 @@ struct Gravacao {
     QString situacao;
     QVariant dataProgramacao;
     QVariant idTabelaPcp;
+    QVariant prioridade;
     QString numero;  // the order number as text
     QString descricao;
     QVariant loteAbateEtiqueta;
@@ -67,6 +68,12 @@ struct Resultado {
 // position among the day's orders, card text, slaughter lot on labels,
 // third party, display situation, reception of the order's company.
 Resultado regrasGravacao(db::Connection& con, const Gravacao& g);
+
+// The planner position of an order in its day (CAMPO_RESOURCE): how many
+// orders of its line and day come before it, the rule the list numbers its
+// rows by (PP_POSICAO_CARTAO).
+long long posicaoNoDia(db::Connection& con, const QVariant& idLinhaProducao, const QVariant& dataProgramacao,
+                       const QVariant& prioridade, const QVariant& idTabelaPcp);
 
 }  // namespace cabecalho_ordem
 

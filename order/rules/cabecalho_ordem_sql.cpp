@@ -50,10 +50,25 @@ const char* const ProximaPrioridade =
     " select /*PRG# 7173*/ coalesce(max(prioridade),0)  prioridade from norda_pcp.tabela_pcp i "
     " where id_linha_producao = :id_linha_producao ";
 
-const char* const OrdensNaData =
-    "select count(*) from norda_pcp.tabela_pcp"
-    " where data_programacao = :DATA_PROGRAMACAO"
-    "   and id_tabela_pcp <> coalesce(CAST(:ID_TABELA_PCP AS bigint), -1)";
+const char* const PosicaoNoDia =
+    "select count(*) from ("
+    " select 1 tabela_mae, 0 prioridade, m.id_tabela_pcp_mae id_tabela_pcp"
+    "   from norda_pcp.tabela_pcp_mae m"
+    "  where m.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)"
+    "    and CAST(m.data_programacao AS date) = CAST(:DATA_PROGRAMACAO AS date)"
+    " union all"
+    " select 0, t.prioridade, t.id_tabela_pcp from norda_pcp.tabela_pcp t"
+    "  where t.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)"
+    "    and t.data_programacao >= CAST(:DATA_PROGRAMACAO AS date)"
+    "    and t.data_programacao < CAST(:DATA_PROGRAMACAO AS date) + 1"
+    "    and t.id_tabela_pcp <> coalesce(CAST(:ID_TABELA_PCP AS bigint), -1)"
+    ") u"
+    " where u.tabela_mae = 1"
+    "    or CAST(:PRIORIDADE AS numeric) is null and u.prioridade is not null"
+    "    or (u.prioridade, u.id_tabela_pcp) < (CAST(:PRIORIDADE AS numeric),"
+    "        coalesce(CAST(:ID_TABELA_PCP AS bigint), 9223372036854775807))"
+    "    or u.prioridade is null and CAST(:PRIORIDADE AS numeric) is null"
+    "       and u.id_tabela_pcp < coalesce(CAST(:ID_TABELA_PCP AS bigint), 9223372036854775807)";
 
 const char* const LinhaDaOrdem =
     "select descricao, tipo_processo, codigo_empresa, ativa from norda_pcp.linha_producao"

@@ -1,5 +1,7 @@
 #include "scheduling/rules/lista_ordens_sql.h"
 
+#include "order/rules/cabecalho_ordem_sql.h"
+
 // Parameters are cast where they appear so that a null (sent untyped) still
 // has a type. Every condition on a parameter sits on a plain column: with the
 // values known when the statement is planned, the line and date conditions
@@ -107,9 +109,8 @@ const char* const Funcionario =
 
 const char* const MainTable =
     "select /*PRG# 7173*/ u.*,\n"
-    "       row_number() over (partition by u.data_programacao\n"
-    "                          order by u.tabela_mae desc, u.campo_order2, u.id_tabela_pcp) - 1\n"
-    "         campo_resource\n"
+    // the card's position in its day: the save counts by the same rule
+    "       row_number() over (" PP_POSICAO_CARTAO ") - 1 campo_resource\n"
     "  from (\n"
     // 1. ordinary orders
     "select " PP_TIPO " tipo,\n"

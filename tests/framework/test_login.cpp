@@ -10,6 +10,10 @@
 
 #include "framework/C_Filter5.h"
 #include "framework/C_Login.h"
+#include "framework/field_exit.h"
+#include "platform/db_error.h"
+#include "support/scripted_messages.h"
+#include <QApplication>
 #include "framework/grid_kind.h"
 #include "platform/database.h"
 #include "support/test_database.h"
@@ -22,6 +26,8 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
     database.setParams({QStringLiteral("SERVER NAME=") + testDb.serverName()});
     const QString right = test::ClusterSettings::get().password(QStringLiteral("PLANEJADOR"));
     ASSERT_FALSE(right.isEmpty());
+    const QString supervisor = test::ClusterSettings::get().password(QStringLiteral("SUPERVISOR"));
+    ASSERT_FALSE(supervisor.isEmpty());
     QString otherCase = right.toUpper();
     if (otherCase == right) otherCase = right.toLower();
 
@@ -33,10 +39,15 @@ TEST(LoginTest, OnlyTheRightUserAndPasswordConnect) {
         {"right password", "PLANEJADOR", right, true},
         {"wrong password", "PLANEJADOR", right + "x", false},
         {"password in another case", "PLANEJADOR", otherCase, otherCase == right},
-        {"user in lower case is another role", "planejador", right, false},
+        {"user in lower case is the same ERP user", "planejador", right, true},
+        {"user in mixed case with blanks around", "  Planejador ", right, true},
+        {"user in double quotes is taken as written", "\"PLANEJADOR\"", right, true},
+        {"quoted lower-case name is another role", "\"planejador\"", right, false},
+        {"another user's password", "SUPERVISOR", right, false},
+        {"supervisor typed as people type it", "supervisor", supervisor, true},
         {"no password", "PLANEJADOR", "", false},
         {"no user", "", right, false},
-        {"trusted account without its password", "postgres", "qualquer", false},
+        {"trusted account without its password", "\"postgres\"", "qualquer", false},
         {"keywords in the password stay a password", "PLANEJADOR", right + "' user=postgres", false},
     };
     TCF_Login dialog;
@@ -120,4 +131,29 @@ TEST(Filter5Test, OkAndCancelWritePendingEditsFirst) {
         EXPECT_EQ(d.dialog.SpeedButton2->text(), "&OK");
         EXPECT_EQ(d.dialog.SpeedButton1->text(), "&Cancela");
     }
+}
+
+TEST(Filter5Test, EnterIgnoresAFailingExitCheckWhileTabShowsIt) {
+    test::ScriptedMessages msgs;
+    DialogWithControls d;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    int checks = 0;
+    setOnExit(d.first, [&](QWidget*) {
+        ++checks;
+        throw AppError(QStringLiteral("Código inexistente"));
+    });
+    d.first->setFocus();
+    QTest::keyClick(d.first, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "Enter ignores the failure";
+    EXPECT_TRUE(d.second->hasFocus()) << "and the focus goes on";
+
+    // Leaving by Tab is an ordinary exit: the failure shows and the focus returns.
+    d.first->setFocus();
+    QTest::keyClick(d.first, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(msgs.texts(), QStringList{"Código inexistente"});
+    EXPECT_TRUE(d.first->hasFocus());
 }

@@ -7,7 +7,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/dataset_fixture.h"
 #include "framework/NumEdit.h"
+#include "framework/data_bindings.h"
+#include "framework/field_exit.h"
+#include "platform/db_error.h"
+#include "support/scripted_messages.h"
 
 using pp::TNumEdit;
 
@@ -187,4 +192,61 @@ TEST_F(NumEditTest, NoRangeWhenBothBoundsAreZero) {
     w.edit->setValue(-500);
     QTest::keyClick(w.edit, Qt::Key_Tab);
     EXPECT_TRUE(w.other->hasFocus());
+}
+
+namespace {
+// A numeric edit bound to a field with an exit check, and a control after it.
+class NumEditBoundTest : public pp::test::DatasetFixture {
+protected:
+    void SetUp() override {
+        DatasetFixture::SetUp();
+        saved_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+    void TearDown() override {
+        QLocale::setDefault(saved_);
+        DatasetFixture::TearDown();
+    }
+    QLocale saved_;
+};
+}  // namespace
+
+TEST_F(NumEditBoundTest, OutOfRangeIsRefusedBeforeTheFieldOrTheExitCheckSeeIt) {
+    pp::test::ScriptedMessages messages;
+    EditAndNext w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    TNumEdit* edit = w.edit;
+    pp::DataBindings bindings(&ds);
+    bindings.bind(edit, "QTD");
+    int checks = 0, outOfRange = 0;
+    pp::setOnExit(edit, [&](QWidget*) { ++checks; });
+    edit->OnOutOfRange = [&](TNumEdit*) { ++outOfRange; };
+    edit->setMinValue(1);
+    edit->setMaxValue(10);
+    ds.open();
+    ASSERT_TRUE(ds.locate("ID", 4));  // quantity 10
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, "0");
+    ASSERT_EQ(edit->Value(), 0);
+
+    // A click elsewhere, and a command that first leaves the field.
+    w.other->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_THROW(pp::ExecutaOnExit(&w.window), pp::EAbort);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(outOfRange, 2);
+    EXPECT_EQ(checks, 0) << "the exit check never ran with the refused value";
+    EXPECT_EQ(ds.field("QTD").asFloat(), 10) << "nothing was written into the field";
+    EXPECT_THROW(ds.post(), pp::EAbort) << "nor can a post take it";
+    EXPECT_EQ(ds.field("QTD").asFloat(), 10);
+
+    // A value in range leaves as usual: written, then checked once.
+    edit->selectAll();
+    QTest::keyClicks(edit, "5");
+    w.other->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(w.other->hasFocus());
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(ds.field("QTD").asFloat(), 5);
+    EXPECT_EQ(outOfRange, 2);
 }

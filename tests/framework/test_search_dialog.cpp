@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QApplication>
+#include <QTest>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -258,4 +260,90 @@ TEST_F(SearchDialogTest, NamedParametersStayBoundThroughSearchesAndOrdering) {
     EXPECT_EQ(multipla.Open(sql, db::Params{{"limite", 10}, {"dia", QVariant()}}, 1, 2, 3,
                             pgWordSearchMultiplaSelecao, "codigo"),
               (QStringList{"5", "12"}));
+TEST_F(SearchDialogTest, OrderFieldInAnyCaseOrAsAQuotedTitleIsTheServersColumn) {
+    const struct {
+        const char* sql;
+        const char* orderField;
+    } cases[] = {
+        {"select codigo, descricao from norda_pcp.teste_corte", "DESCRICAO"},
+        {"select codigo, descricao from norda_pcp.teste_corte", " \"descricao\" "},
+        {"select codigo, descricao from norda_pcp.teste_corte", "Descricao"},
+        {"select codigo \"Código\", descricao \"Descrição\" from norda_pcp.teste_corte", "\"Descrição\""},
+        {"select codigo \"Código\", descricao \"Descrição\" from norda_pcp.teste_corte", "DESCRIÇÃO"},
+    };
+    TF_PesquisaGlobal5 dialog;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderField);
+        QList<long long> order;
+        whenShown([&](TF_PesquisaGlobal5& d) {
+            for (int r = 0; r < d.Query->recordCount(); ++r) order << d.Query->valueAt(r, 0).toLongLong();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_NO_THROW(dialog.Open(QString::fromUtf8(c.sql), 1, 2, 1, pgWordSearch, QString::fromUtf8(c.orderField)));
+        EXPECT_EQ(order, (QList<long long>{1, 100, 12, 10, 5, 49})) << "by description, as the server sorts";
+    }
+}
+
+// Keys of the shared search dialog, shown for real: Enter confirms from
+// anywhere but the search text (where it searches), F3 searches in the
+// word-search style only, Esc cancels.
+TEST_F(SearchDialogTest, KeysEnterF3AndEsc) {
+    enum Foco { Texto, Grade, Coluna, Operador, Caixa };
+    const struct {
+        const char* name;
+        TPesquisaStyle style;
+        Foco foco;
+        int key;
+        QVariant result;  // null: not confirmed
+        int rows;         // rows shown afterwards (when still open)
+    } cases[] = {
+        {"Enter in the search text searches", pgWordSearch, Texto, Qt::Key_Return, QVariant(), 2},
+        {"Enter in the grid confirms", pgWordSearch, Grade, Qt::Key_Return, 1LL, -1},
+        {"Enter in the column box confirms", pgWordSearch, Coluna, Qt::Key_Return, 1LL, -1},
+        {"keypad Enter in the operator box confirms", pgWordSearch, Operador, Qt::Key_Enter, 1LL, -1},
+        {"Enter on a case option confirms", pgWordSearch, Caixa, Qt::Key_Return, 1LL, -1},
+        {"F3 in the grid searches", pgWordSearch, Grade, Qt::Key_F3, QVariant(), 2},
+        {"F3 in the search text searches", pgWordSearch, Texto, Qt::Key_F3, QVariant(), 2},
+        {"Esc cancels", pgWordSearch, Coluna, Qt::Key_Escape, QVariant(), -1},
+        {"Esc in the search text cancels", pgWordSearch, Texto, Qt::Key_Escape, QVariant(), -1},
+        {"single style: Enter confirms", pgSingle, Grade, Qt::Key_Return, 1LL, -1},
+        {"single style: F3 does nothing", pgSingle, Grade, Qt::Key_F3, QVariant(), 6},
+        {"single style: Esc cancels", pgSingle, Grade, Qt::Key_Escape, QVariant(), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_PesquisaGlobal5 dialog;
+        int rows = -1;
+        bool open = false;
+        whenShown([&](TF_PesquisaGlobal5& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            if (c.style != pgSingle) {
+                d.ComboBox1->setCurrentText("DESCRICAO");
+                d.ComboBox2->setCurrentText("Contendo");
+                d.Word_Search->setText("alc");
+            }
+            QWidget* alvo = c.foco == Texto      ? static_cast<QWidget*>(d.Word_Search)
+                            : c.foco == Coluna   ? d.ComboBox1
+                            : c.foco == Operador ? d.ComboBox2
+                            : c.foco == Caixa    ? static_cast<QWidget*>(d.RadioMinuscula)
+                                                 : d.DBGrid1;
+            alvo->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(alvo->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key),
+                            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            open = d.isVisible();
+            if (open) {
+                rows = d.Query->recordCount();
+                d.hide();
+                return int(QDialog::Rejected);
+            }
+            return d.result();
+        });
+        const QVariant v = dialog.Open(test::kCortesSql, 1, 2, 1, c.style, "DESCRICAO");
+        EXPECT_EQ(v, c.result);
+        EXPECT_EQ(open, c.rows >= 0);
+        if (c.rows >= 0) EXPECT_EQ(rows, c.rows);
+    }
 }

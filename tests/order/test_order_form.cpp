@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/comandos.h"
 #include "core/dataset.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "platform/connection.h"
@@ -434,8 +435,8 @@ TEST_F(OrderFormTest, StateRules) {
             EXPECT_EQ(form->Panel_Cabecalho->isEnabled(), c.editavel);
             EXPECT_EQ(form->B_Grava->isEnabled(), c.editavel);
             EXPECT_EQ(form->chkTurno[0]->isEnabled(), c.editavel);
-            EXPECT_EQ(form->B_Pausar->isEnabled(), c.pausar);
-            EXPECT_EQ(form->b_EncerrarFechamento->isEnabled(), c.encerrar);
+            EXPECT_EQ(form->B_Pausar->isEnabled(), c.pausar && temHandler(form->B_Pausar));
+            EXPECT_EQ(form->b_EncerrarFechamento->isEnabled(), c.encerrar && temHandler(form->b_EncerrarFechamento));
             EXPECT_FALSE(form->B_Pausar->isVisibleTo(form));
             EXPECT_EQ(form->B_LiberarProgramacao->text(), QString::fromUtf8(c.liberar));
             // Editing an existing order: its operation and date stay.
@@ -651,5 +652,100 @@ TEST_F(OrderFormTest, OpeningAPausedOrCancelledOrderKeepsItsSituation) {
               QStringLiteral("Pausada alterada/P"));
 }
 
+}  // namespace
+}  // namespace pp::test
+
+namespace pp::test {
+namespace {
+TEST_F(OrderFormTest, ProgrammingDateExitKeepsTheTabInFront) {
+    const struct {
+        long long linha;
+        const char* aba;  // the tab the user went to
+    } casos[] = {{1, "TabItensProduzir"}, {2, "tbInsumos"}, {5, "tbFechamento"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        abreLista(c.linha);
+        novaOrdem([&] {
+            const QStringList abas = nomesAbas();
+            QWidget* aba = form->findChild<QWidget*>(QString::fromLatin1(c.aba));
+            ASSERT_TRUE(aba);
+            form->PageControl1->setCurrentWidget(aba);
+            const QDate dia = QDate::currentDate().addDays(3);
+            form->AdrockDBDateTimeEdit1->setDate(dia);
+            cab().setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(dia, QTime(0, 0)));
+            form->AdrockDBDateTimeEdit1Exit();
+            EXPECT_EQ(form->abaAtiva(), aba);
+            EXPECT_EQ(nomesAbas(), abas);
+            if (abas.contains("TabEscalaAbate")) {
+                EXPECT_TRUE(form->Q_EscalaAbate->active()) << "the schedule follows the new date";
+                EXPECT_EQ(form->Q_EscalaAbate->param(QStringLiteral("DATA_ABATE")).toDate(), dia);
+            }
+        });
+        lista.reset();
+    }
+}
+}  // namespace
+}  // namespace pp::test
+
+namespace pp::test {
+namespace {
+// View-only means read-only everywhere: for a user without update rights and
+// for a released order, the family search writes nothing into the header and
+// a shift box, even forced back on, stores nothing.
+TEST_F(OrderFormTest, ViewOnlyOrderTakesNoSearchAndNoShift) {
+    const struct {
+        const char* name;
+        bool semDireito;
+        const char* extra;
+    } casos[] = {{"user without update rights", true, nullptr}, {"released order", false, "liberado = 1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        db.admin()->exec(QStringLiteral("DELETE FROM norda.direito_tela WHERE usuario = 'PLANEJADOR'"));
+        if (c.semDireito)
+            db.admin()->exec(
+                QStringLiteral("INSERT INTO norda.direito_tela (usuario, tela, no_insert, no_update, no_delete)"
+                               " VALUES ('PLANEJADOR', '7173', 0, 1, 0)"));
+        const long long id = criaOrdem(1, QStringLiteral("A"),
+                                       QStringLiteral("id_familia = NULL") +
+                                           (c.extra ? QStringLiteral(", ") + QString::fromLatin1(c.extra) : QString()));
+        db.admin()->exec(QStringLiteral("INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+                                        " codigo_empresa) VALUES (:i, :id, 1)"),
+                         {{QStringLiteral("i"), id + 7}, {QStringLiteral("id"), id}});
+        abreLista(1);
+        int pesquisas = 0;
+        alteraOrdem(id, [&] {
+            ASSERT_TRUE(form->pnlTurno->isVisibleTo(form));
+            EXPECT_FALSE(form->podeAlterarCabecalho());
+            // A search that would choose the first family.
+            msgs.dialogs.push_front([&](QDialog* d) {
+                ++pesquisas;
+                static_cast<TF_PesquisaGlobal5*>(d)->Query->first();
+                return int(QDialog::Accepted);
+            });
+            form->b_familiaClick();
+            if (pesquisas == 0) msgs.dialogs.pop_front();
+            EXPECT_TRUE(cab().field(QStringLiteral("CODIGO_FAMILIA")).isNull());
+            EXPECT_TRUE(form->DBEdit1->text().isEmpty());
+            // A shift box is off and stays off after the state rules run again;
+            // forced on and clicked, it stores nothing.
+            form->VerificaSituacao();
+            EXPECT_FALSE(form->chkTurno[1]->isEnabled());
+            form->chkTurno[1]->setEnabled(true);
+            form->Panel_Cabecalho->setEnabled(true);
+            form->chkTurno[1]->click();
+            EXPECT_EQ(cab().value(QStringLiteral("TURNO2")).toLongLong(), 0);
+            EXPECT_FALSE(form->chkTurno[1]->isChecked());
+        });
+        EXPECT_EQ(pesquisas, 0) << "no search opens on a view-only order";
+        EXPECT_EQ(banco(QStringLiteral("SELECT coalesce(sum(turno2), 0) FROM norda_pcp.item_tabela_pcp"
+                                       " WHERE id_tabela_pcp = %1")
+                            .arg(id))
+                      .toLongLong(),
+                  0);
+        EXPECT_TRUE(banco(QStringLiteral("SELECT id_familia FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp = %1").arg(id))
+                        .isNull());
+        lista.reset();
+    }
+}
 }  // namespace
 }  // namespace pp::test

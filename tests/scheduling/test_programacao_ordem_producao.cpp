@@ -2,6 +2,8 @@
 // defaults, the header rules of every post, the commands a mother row
 // disables, and moving a planner card.
 #include <QApplication>
+
+#include "framework/comandos.h"
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -347,7 +349,8 @@ TEST_F(ListaOrdensTest, MotherRowDisablesCopyPrintInputsEndCloseAndRelease) {
     const int ordem = t.findRow("TABELA_MAE", {0});
     ASSERT_GE(ordem, 0);
     t.setRecNo(ordem);
-    for (QToolButton* b : botoes) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // On an order they are enabled as soon as their commands are built.
+    for (QToolButton* b : botoes) EXPECT_EQ(b->isEnabled(), temHandler(b)) << b->objectName().toStdString();
 }
 
 TEST_F(ListaOrdensTest, GenericTabFollowsTheCompanyAndListsOrdersWithoutDate) {
@@ -625,3 +628,118 @@ TEST_F(ListaOrdensTest, AnOrderWithProductionCannotBeDeletedFromTheList) {
 
 }  // namespace
 }  // namespace pp
+
+namespace pp::test {
+namespace {
+// The position a save gives a card is the one the next reload gives it: for
+// every programmed order of the planner, posting the row unchanged keeps its
+// CAMPO_RESOURCE, and a card moved to another day keeps its place after a
+// reload. The demo has days where other lines' orders share the same time.
+class PosicaoCartaoTest : public ListaOrdensFixture {};
+
+TEST_F(PosicaoCartaoTest, SavedCardKeepsThePositionTheReloadGivesIt) {
+    auto f = abreLista();
+    int naoPrimeiros = 0;
+    for (const long long linha : {1LL, 2LL}) {
+        SCOPED_TRACE(linha);
+        selecionaLinha(*f, linha);
+        Dataset& t = *f->MainTable;
+        int conferidos = 0;
+        for (int r = 0; r < t.recordCount(); ++r) {
+            if (t.valueAt(r, "TABELA_MAE").toLongLong() != 0) continue;
+            t.setRecNo(r);
+            const long long recarregada = t.value("CAMPO_RESOURCE").toLongLong();
+            t.edit();
+            t.post();
+            EXPECT_EQ(t.value("CAMPO_RESOURCE").toLongLong(), recarregada) << "order " << t.value("ID_TABELA_PCP").toLongLong();
+            t.cancelUpdates();
+            ++conferidos;
+            if (recarregada > 0) ++naoPrimeiros;
+        }
+        EXPECT_GT(conferidos, 3);
+    }
+    EXPECT_GT(naoPrimeiros, 0) << "some day holds more than one card";
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
+}
+
+TEST_F(PosicaoCartaoTest, CardMovedToAnotherDayStaysThereAfterTheReload) {
+    auto f = abreLista();
+    selecionaLinha(*f, 1);
+    Dataset& t = *f->MainTable;
+    int row = -1;
+    for (int r = 0; r < t.recordCount() && row < 0; ++r)
+        if (t.valueAt(r, "TABELA_MAE").toLongLong() == 0 && !t.valueAt(r, "ID_FAMILIA").isNull() &&
+            t.valueAt(r, "ID_RECEPCAO_PRODUTO").isNull())
+            row = r;
+    ASSERT_GE(row, 0);
+    const long long id = t.valueAt(row, "ID_TABELA_PCP").toLongLong();
+    // The busiest day of the line in the window receives the card.
+    const QDate dia = dbValue(
+                          "SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_linha_producao = 1"
+                          "   AND data_programacao BETWEEN current_date - 20 AND current_date + 20"
+                          " GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1")
+                          .toDate();
+    f->DBPlanner2ItemMove(row, dia);
+    ASSERT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
+    ASSERT_TRUE(t.locate("ID_TABELA_PCP", id));
+    const long long salva = t.value("CAMPO_RESOURCE").toLongLong();
+    f->B_LocalizaClick();
+    ASSERT_TRUE(t.locate("ID_TABELA_PCP", id));
+    EXPECT_EQ(t.value("CAMPO_RESOURCE").toLongLong(), salva);
+    EXPECT_GT(salva, 0) << "the day had other cards";
+}
+}  // namespace
+}  // namespace pp::test
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "framework/comandos.h"
+#include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
+
+namespace pp::test {
+namespace {
+// Every visible command of the list and of the order form, on a demo order
+// of a planner line and of an industrialised line: none is enabled without a
+// handler. Commands still to be built are disabled and keep their hint.
+class ComandosTest : public ListaOrdensFixture {};
+
+TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
+    db.admin()->exec("UPDATE norda.config_norda SET gerar_consumo_teorico = 1");
+    auto f = abreLista();
+    for (const long long linha : {1LL, 5LL}) {
+        SCOPED_TRACE(linha);
+        selecionaLinha(*f, linha);
+        Dataset& t = *f->MainTable;
+        int row = -1;
+        for (int r = 0; r < t.recordCount() && row < 0; ++r)
+            if (t.valueAt(r, "TABELA_MAE").toLongLong() == 0) row = r;
+        ASSERT_GE(row, 0);
+        t.setRecNo(row);
+        EXPECT_EQ(comandosSemHandler(f.get(), f->ToolBar1), QStringList());
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->b_copiar), static_cast<QAbstractButton*>(f->btnOPMae),
+                                   static_cast<QAbstractButton*>(f->B_Print)}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().isEmpty()) << "keeps its hint";
+        }
+        EXPECT_TRUE(f->B_Altera->isEnabled()) << "built commands still follow their rules";
+
+        int vistos = 0;
+        quandoAbrir([&](QDialog*) {
+            auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+            form->show();
+            QApplication::processEvents();
+            EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
+            EXPECT_FALSE(form->B_Fechar->isEnabled());
+            EXPECT_FALSE(form->B_LiberarProgramacao->isEnabled());
+            EXPECT_FALSE(form->b_EncerrarFechamento->isEnabled());
+            form->hide();
+            ++vistos;
+        });
+        f->B_AlteraClick();
+        EXPECT_EQ(vistos, 1);
+    }
+    EXPECT_TRUE(f->SpeedButton1->isVisibleTo(f.get())) << "Gerar Consumo is shown and walked";
+}
+}  // namespace
+}  // namespace pp::test

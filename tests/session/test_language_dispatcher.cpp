@@ -1,6 +1,8 @@
 // Every catalogue is compiled in and answers for each of its contexts, and
 // each context is the one the code asks with: `tr()` of a Q_OBJECT class of
 // the module ("pp::Class") or QCoreApplication::translate with that name.
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -104,4 +106,22 @@ TEST(CatalogosTest, TheListWindowTitleFollowsTheLanguage) {
     EXPECT_EQ(TF_ProgramacaoOrdemProducao::tr("Programação de Produção"), QStringLiteral("Production Scheduling"));
     dispatcher.setActiveLanguage(1);
     EXPECT_EQ(TF_ProgramacaoOrdemProducao::tr("Programação de Produção"), QStringLiteral("Programação de Produção"));
+}
+
+TEST(CatalogosTest, QtsOwnButtonsSpeakTheSessionLanguage) {
+    pp::LanguageDispatcher d;
+    const struct {
+        int language;
+        const char *yes, *no, *cancel;
+    } cases[] = {{1, "&Sim", "&Não", "Cancelar"}, {2, "&Sí", "&No", "Cancelar"}, {3, "&Yes", "&No", "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        d.setActiveLanguage(c.language);
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
+    d.setActiveLanguage(1);
 }
