@@ -145,8 +145,6 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     MainTable->onStateChange += [this](Dataset&) { DS_MainTableStateChange(); };
     Q_TabelaMae->beforeDelete += [this](Dataset&) { Q_TabelaMaeBeforeDelete(); };
     Q_TabelaMae->afterInsert += [this](Dataset&) { Q_TabelaMaeAfterInsert(); };
-    connect(b_copiar, &QToolButton::clicked, this, guard([this] { b_copiarClick(); }));
-    connect(btnOPMae, &QToolButton::clicked, this, guard([this] { btnOPMaeClick(); }));
     Q_Empresa->afterOpen += [this](Dataset&) { preencheLinhas(); };
 
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
@@ -175,10 +173,13 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 
 void TF_ProgramacaoOrdemProducao::conectaComandos() {
     // The handlers of this list's commands, in one place. A command whose
-    // handler is not here yet stays disabled with its hint: C&opiar,
-    // N&ova OP Mãe, Encerrar, Insumos, &Fechar, &Gerar Consumo, &Liberar OP,
-    // and &Imprime (the printed order sheet replaces the base's listing).
-    desconectaComando(B_Print, this);
+    // handler is not here yet stays disabled with its hint: Encerrar,
+    // &Fechar, &Gerar Consumo and &Liberar OP. &Imprime keeps the base's
+    // handler, which this list overrides with the printed order sheet.
+    conectaComando(b_copiar, this, [this] { b_copiarClick(); });
+    conectaComando(btnOPMae, this, [this] { btnOPMaeClick(); });
+    conectaComando(B_Insumos, this, [this] { B_InsumosClick(); });
+    conectaComando(btnReenviarIntegracoes, this, [this] { btnReenviarIntegracoesClick(); });
     declaraComandos(this, ToolBar1);
 }
 
@@ -200,7 +201,6 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
                            st->standardIcon(QStyle::SP_MediaStop));
     B_Insumos = criaBotao(QStringLiteral("B_Insumos"), tr("Insumos"), tr("Finalizar o Consumo de Insumos"), 84,
                           st->standardIcon(QStyle::SP_DriveHDIcon));
-    connect(B_Insumos, &QToolButton::clicked, this, guard([this] { B_InsumosClick(); }));
     b_fechar = criaBotao(QStringLiteral("b_fechar"), tr("&Fechar"), tr("Fechar Ordem de Produção"), 85,
                          st->standardIcon(QStyle::SP_DialogApplyButton));
     SpeedButton1 = criaBotao(QStringLiteral("SpeedButton1"), tr("&Gerar Consumo"), QString(), 86,
@@ -211,8 +211,6 @@ void TF_ProgramacaoOrdemProducao::criaToolbar() {
     btnReenviarIntegracoes =
         criaBotao(QStringLiteral("btnReenviarIntegracoes"), tr("Reenviar Integrações"),
                   tr("Reenviar as integrações pendentes"), 88, st->standardIcon(QStyle::SP_BrowserReload));
-    connect(btnReenviarIntegracoes, &QToolButton::clicked, this,
-            [this] { guarded([this] { btnReenviarIntegracoesClick(); }); });
     // The popup's "&Localiza" runs the reload only while the button is enabled.
     Localiza1 = PopupMenu1->addAction(tr("&Localiza"));
     Localiza1->setObjectName(QStringLiteral("Localiza1"));

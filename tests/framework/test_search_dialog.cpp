@@ -260,6 +260,8 @@ TEST_F(SearchDialogTest, NamedParametersStayBoundThroughSearchesAndOrdering) {
     EXPECT_EQ(multipla.Open(sql, db::Params{{"limite", 10}, {"dia", QVariant()}}, 1, 2, 3,
                             pgWordSearchMultiplaSelecao, "codigo"),
               (QStringList{"5", "12"}));
+}
+
 TEST_F(SearchDialogTest, OrderFieldInAnyCaseOrAsAQuotedTitleIsTheServersColumn) {
     const struct {
         const char* sql;

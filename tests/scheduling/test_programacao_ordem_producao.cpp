@@ -717,12 +717,16 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
         ASSERT_GE(row, 0);
         t.setRecNo(row);
         EXPECT_EQ(comandosSemHandler(f.get(), f->ToolBar1), QStringList());
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->b_copiar), static_cast<QAbstractButton*>(f->btnOPMae),
-                                   static_cast<QAbstractButton*>(f->B_Print)}) {
+        // still to be built: disabled, with their hint
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Encerrar), static_cast<QAbstractButton*>(f->b_fechar),
+                                   static_cast<QAbstractButton*>(f->btnLiberarOP)}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << "keeps its hint";
         }
-        EXPECT_TRUE(f->B_Altera->isEnabled()) << "built commands still follow their rules";
+        // built: they follow their rules again
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Altera), static_cast<QAbstractButton*>(f->b_copiar),
+                                   static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print)})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
         int vistos = 0;
         quandoAbrir([&](QDialog*) {
