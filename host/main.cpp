@@ -3,6 +3,7 @@
 // menu "Produção > Programação de Produção" or from the command line.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QGuiApplication>
@@ -41,8 +42,14 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption settingsOption(
         QStringLiteral("settings"), QStringLiteral("INI file with the [database] connection"), QStringLiteral("file"));
+    // The plug-in of the build tree, or the one installed beside the host
+    // (package layout: bin/erp-host, lib/libprogramacao_producao.so).
+    QString pluginPadrao = QStringLiteral(PP_PLUGIN_PATH);
+    const QString pluginInstalado =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libprogramacao_producao.so");
+    if (!QFileInfo::exists(pluginPadrao) && QFileInfo::exists(pluginInstalado)) pluginPadrao = pluginInstalado;
     const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("plug-in library to load"),
-                                          QStringLiteral("path"), QStringLiteral(PP_PLUGIN_PATH));
+                                          QStringLiteral("path"), pluginPadrao);
     const QCommandLineOption openOption(QStringLiteral("open"), QStringLiteral("open the module at start"));
     const QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("open the module modally"));
     const QCommandLineOption languageOption(QStringLiteral("language"),
