@@ -11,10 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QCheckBox>
 #include <algorithm>
 #include <cstdio>
@@ -36,46 +33,6 @@ namespace {
 constexpr int kRuns = 9;
 const char* const kBanco = "pp_perf";
 
-QString raizDoProjeto() {
-    QDir d(QCoreApplication::applicationDirPath());
-    for (int i = 0; i < 4; ++i) {
-        if (QFileInfo::exists(d.filePath("db/perf/generate.sh"))) return d.absolutePath();
-        if (!d.cdUp()) break;
-    }
-    return QString();
-}
-
-// The list statement with the view's parameters, straight through libpq:
-// positional parameters typed as the database layer types them.
-struct Consulta {
-    std::string sql;
-    std::vector<std::string> valores;
-    std::vector<Oid> tipos;
-    std::vector<const char*> ptrs;
-
-    Consulta(const QString& texto, const db::Params& params) {
-        const db::TranslatedSql t = db::translateNamedParams(texto);
-        sql = t.sql.toStdString();
-        for (const QString& nome : t.names) {
-            const QVariant v = params.value(nome);
-            Oid oid = 0;
-            if (v.metaType().id() == QMetaType::QDate)
-                oid = 1082;
-            else if (v.metaType().id() == QMetaType::LongLong)
-                oid = 20;
-            valores.push_back(v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toStdString()
-                                                                    : v.toString().toStdString());
-            tipos.push_back(oid);
-        }
-        for (const std::string& s : valores) ptrs.push_back(s.c_str());
-    }
-    PGresult* executa(PGconn* c, const std::string& prefixo = std::string()) const {
-        const std::string texto = prefixo + sql;
-        return PQexecParams(c, texto.c_str(), static_cast<int>(ptrs.size()), tipos.data(), ptrs.data(), nullptr,
-                            nullptr, 0);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,24 +42,7 @@ int main(int argc, char** argv) {
     if (!cluster) return 2;
     auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
-    if (adminEm("postgres")
-            ->scalar("SELECT count(*) FROM pg_database WHERE datname = :d", {{"d", kBanco}})
-            .toLongLong() == 0) {
-        const QString raiz = raizDoProjeto();
-        if (raiz.isEmpty()) {
-            std::fprintf(stderr, "%s is missing: run db/perf/generate.sh\n", kBanco);
-            return 2;
-        }
-        std::printf("creating %s with db/perf/generate.sh (200,000 orders)...\n", kBanco);
-        std::fflush(stdout);
-        QProcess gerador;
-        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
-        gerador.start(raiz + "/db/perf/generate.sh", {"200000", kBanco});
-        if (!gerador.waitForFinished(-1) || gerador.exitCode() != 0) {
-            std::fprintf(stderr, "the generator failed\n");
-            return 2;
-        }
-    }
+    if (!bench::garanteBancoPerf(*cluster, kBanco)) return 2;
 
     int status = 0;
     try {
@@ -124,7 +64,7 @@ int main(int argc, char** argv) {
         if (pesquisa.Q_OrdemProducao->param("ID_LINHA_PRODUCAO").toLongLong() != 0)
             throw std::runtime_error("\"< Todas >\" is not the line searched");
 
-        const Consulta consulta(QString::fromUtf8(consumo_insumos_sql::OrdemProducao),
+        const bench::Consulta consulta(QString::fromUtf8(consumo_insumos_sql::OrdemProducao),
                                 pesquisa.Q_OrdemProducao->params());
         std::printf("query plan (EXPLAIN, top lines):\n");
         PGresult* plano = consulta.executa(con->handle(), "EXPLAIN (COSTS OFF) ");

@@ -54,14 +54,8 @@ TF_ProgramacaoOrdemProducaoDetalheInsumos::TF_ProgramacaoOrdemProducaoDetalheIns
 
     setOnExit(edtCodigoProduto, [this](QWidget*) { edtCodigoProdutoExit(); });
     setOnExit(edtCodigoMaterial, [this](QWidget*) { edtCodigoMaterialExit(); });
-    lfProduto->setPesquisa([this] {
-        btnProdutoClick();
-        return QVariant();
-    });
-    lfMaterial->setPesquisa([this] {
-        btnMaterialClick();
-        return QVariant();
-    });
+    lfProduto->setAcaoPesquisa([this] { btnProdutoClick(); });
+    lfMaterial->setAcaoPesquisa([this] { btnMaterialClick(); });
 }
 
 TF_ProgramacaoOrdemProducaoDetalheInsumos::~TF_ProgramacaoOrdemProducaoDetalheInsumos() = default;

@@ -68,14 +68,8 @@ TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::TF_ProgramacaoOrdemProduca
 
     setOnExit(edtLote, [this](QWidget* w) { edtLoteExit(w); });
     setOnExit(edtProduto, [this](QWidget* w) { edtProdutoExit(w); });
-    lfLote->setPesquisa([this] {
-        btnLoteClick();
-        return QVariant();
-    });
-    lfProduto->setPesquisa([this] {
-        btnProdutoClick();
-        return QVariant();
-    });
+    lfLote->setAcaoPesquisa([this] { btnLoteClick(); });
+    lfProduto->setAcaoPesquisa([this] { btnProdutoClick(); });
 }
 
 TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::~TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual() = default;

@@ -23,6 +23,14 @@ public:
     QLabel* lblDescricao;
 
     void setPesquisa(std::function<QVariant()> search) { search_ = std::move(search); }
+    // A search that writes the chosen code itself and runs the exit check
+    // (a form's own search handler, for the button and F3 alike).
+    void setAcaoPesquisa(std::function<void()> acao) {
+        search_ = [acao = std::move(acao)] {
+            acao();
+            return QVariant();
+        };
+    }
     void setDescricao(const QString& text);
     QString descricao() const;
     // Runs the search as the button or F3 does; does nothing while the code

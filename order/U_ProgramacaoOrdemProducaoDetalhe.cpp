@@ -102,10 +102,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
         {lfRecepcao, [this] { b_pesquisarecepcaoClick(); }},
         {lfEntidadeTerceira, [this] { btnEntidadeTerceiraClick(); }}};
     for (const auto& [campo, acao] : pesquisas)
-        campo->setPesquisa([acao] {
-            acao();
-            return QVariant();
-        });
+        campo->setAcaoPesquisa(acao);
     for (int i = 0; i < 4; ++i)
         connect(chkTurno[i], &QCheckBox::clicked, this, [this, i](bool) { guarded([&] { chkTurnoClick(i + 1); }); });
     connect(DBCheckBoxObrigatorioLoteAbate, &QCheckBox::clicked, this,

@@ -117,14 +117,8 @@ TF_ProgramacaoOrdemProducaoCopiar::TF_ProgramacaoOrdemProducaoCopiar(QWidget* pa
     QryOrdemOrigem->setObjectName(QStringLiteral("QryOrdemOrigem"));
     QryOrdemOrigem->setSql(QString::fromUtf8(copia_ordem_sql::OrdemOrigem));
 
-    lfOrdem->setPesquisa([this] {
-        b_ordemClick();
-        return QVariant();
-    });
-    lfLinha->setPesquisa([this] {
-        b_linhaClick();
-        return QVariant();
-    });
+    lfOrdem->setAcaoPesquisa([this] { b_ordemClick(); });
+    lfLinha->setAcaoPesquisa([this] { b_linhaClick(); });
     setOnExit(EdOrdemOrigem, [this](QWidget*) { EdOrdemOrigemExit(); });
     setOnExit(EdLinhaProducao, [this](QWidget*) { EdLinhaProducaoExit(); });
     setOnExit(AdrockDateTimeEdit3, [this](QWidget*) { AdrockDateTimeEdit3Exit(); });

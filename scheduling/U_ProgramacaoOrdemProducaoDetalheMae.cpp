@@ -230,10 +230,7 @@ TF_ProgramacaoOrdemProducaoDetalheMae::TF_ProgramacaoOrdemProducaoDetalheMae(QWi
     novaGrade(TabInsumos, gridInsumos);
 
     setOnExit(DBEditFamilia, [this](QWidget*) { DBEditFamiliaExit(); });
-    lfFamilia->setPesquisa([this] {
-        b_familiaClick();
-        return QVariant();
-    });
+    lfFamilia->setAcaoPesquisa([this] { b_familiaClick(); });
     connect(btnAddOP, &QToolButton::clicked, this, guard([this] { btnAddOPClick(); }));
     connect(btnExcluiOP, &QToolButton::clicked, this, guard([this] { btnExcluiOPClick(); }));
 }
