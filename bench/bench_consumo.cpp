@@ -40,17 +40,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto cluster = bench::Cluster::fromEnvironment();
     if (!cluster) return 2;
-    auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
     if (!bench::garanteBancoPerf(*cluster, kBanco)) return 2;
 
     int status = 0;
     try {
-        auto con = adminEm(kBanco);
-        // The planner's session, as the host hands it over.
-        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-                                       " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(1);"
-                                       " SELECT pkg_norda.set_tela('7173');"));
+        auto con = cluster->planejador(kBanco);
         db::Database database(QStringLiteral("Data_Base"));
         database.attach(con);
         TF_ConsumoInsumosOrdemProducao pesquisa;

@@ -79,8 +79,15 @@ select 9500000000 + g, 95000001, 3001 + g % 6, case when g % 6 < 3 then 'E' else
 )SQL";
 
 const char* const kRemove = R"SQL(
+delete from norda_pec.pesagem_desossa where id_ordem_producao in
+  (select id_ordem_producao from norda_pcp.ordem_producao where id_tabela_pcp = 95000001);
 delete from norda_pec.carcaca_pesagem where id_quarteio in
   (select id_quarteio from norda_pcp.quarteio where id_tabela_pcp = 95000001);
+delete from norda_pcp.quarteio where id_tabela_pcp = 95000001;
+delete from norda_pcp.lote_entrada where id_tabela_pcp = 95000001;
+delete from norda_mat.item_requisicao where id_requisicao in
+  (select id_requisicao from norda_mat.requisicao where id_tabela_pcp = 95000001);
+delete from norda_mat.requisicao where id_tabela_pcp = 95000001;
 delete from norda_pcp.tabela_pcp where id_tabela_pcp = 95000001;
 delete from norda_ven.produto where sequencial_produto between 29001 and 29040;
 delete from norda_mat.material where codigo_material between 19001 and 19040;
@@ -96,7 +103,9 @@ Comando comando(const QString& texto) {
     Comando c;
     c.sql = t.sql.toStdString();
     for (const QString& nome : t.names)
-        c.valores.push_back(nome == u"TIPO_PROCESSO" ? std::string("D") : kChave.toStdString());
+        // the translation lower-cases the names
+        c.valores.push_back(nome.compare(u"TIPO_PROCESSO", Qt::CaseInsensitive) == 0 ? std::string("D")
+                                                                                    : kChave.toStdString());
     return c;
 }
 
@@ -138,10 +147,7 @@ int main(int argc, char** argv) {
                            " norda_pcp.item_tabela_pcp_insumo, norda_ven.produto, norda_pcp.ordem_producao;"));
         // The integration connection as the module opens it: the planner with
         // the rights role.
-        auto con = cluster->admin(kBanco);
-        con->execScript(
-            QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-                           " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(1);"));
+        auto con = cluster->planejador(kBanco);
 
         namespace sql = webhooks::ordem_producao_sql;
         const std::vector<Comando> comandos = {comando(sql::DadosOrdemProducao()), comando(sql::MateriaPrima()),

@@ -52,21 +52,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto cluster = bench::Cluster::fromEnvironment();
     if (!cluster) return 2;
-    auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
     if (!bench::garanteBancoPerf(*cluster, kBanco)) return 2;
 
     int status = 0;
     try {
-        auto con = adminEm(kBanco);
+        auto con = cluster->admin(kBanco);
         if (con->scalar("SELECT tipo_processo FROM norda_pcp.linha_producao WHERE id_linha_producao = :l",
                         {{"l", kLinha}})
                 .toString() != "I")
             throw std::runtime_error("the measured line is not industrialised");
-        con->execScript(
-            QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\"; SET ROLE norda_user;"
-                           " SELECT norda.set_nls_parameters(); SELECT pkg_norda.set_empresa(1);"
-                           " SELECT pkg_norda.set_tela('7173');"));
+        con = cluster->planejador(kBanco);
         con->begin();
         const QDate hoje = QDate::currentDate();
         const QDate inicio = hoje.addDays(-kDiasAntes), fim = hoje.addDays(kDiasDepois);

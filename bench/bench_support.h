@@ -47,6 +47,21 @@ struct Cluster {
         p.user = QStringLiteral("postgres");
         return db::Connection::open(p);
     }
+
+    // The planner's session on `database`, as the host hands it over: the
+    // role password enables the rights role in the transaction that checks
+    // it; the company and the screen code set as the module sets them.
+    db::ConnectionPtr planejador(const QString& database, int empresa = 1) const {
+        auto con = admin(database);
+        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\""));
+        const QString senhaPapel = QSettings(qEnvironmentVariable("PP_SETTINGS"), QSettings::IniFormat)
+                                       .value("database/role_password")
+                                       .toString();
+        db::enableSessionRole(*con, senhaPapel);
+        con->execScript(
+            QStringLiteral("SELECT pkg_norda.set_empresa(%1); SELECT pkg_norda.set_tela('7173');").arg(empresa));
+        return con;
+    }
 };
 
 // The checkout the benchmark was built from (where db/perf lives).

@@ -140,10 +140,16 @@ const QString& Produtos() {
         // E: what entered, weighings of the family's materials (a material of
         // several groups counts once)
         "entrada as (\n"
-        "  select coalesce(sum(w.peso), 0) e from pesagens w, ordem o\n"
-        "   where exists (select 1 from norda_pcp.grupo g\n"
-        "                   join norda_pcp.grupo_materia_prima gm on gm.id_grupo = g.id_grupo\n"
-        "                  where g.id_familia = o.id_familia and gm.codigo_material = w.codigo_material)),\n"
+        "  select coalesce(sum(w.peso), 0) e from pesagens w\n"
+        "   where w.codigo_material in (select gm.codigo_material from ordem o\n"
+        "                                 join norda_pcp.grupo g on g.id_familia = o.id_familia\n"
+        "                                 join norda_pcp.grupo_materia_prima gm on gm.id_grupo = g.id_grupo)),\n"
+        // how many products were weighed of each group's materials, counted
+        // once for all groups instead of once per product row
+        "pesados as (\n"
+        "  select gm.id_grupo, count(distinct w.sequencial_produto) n from pesagens w\n"
+        "    join norda_pcp.grupo_materia_prima gm on gm.codigo_material = w.codigo_material\n"
+        "   group by gm.id_grupo),\n"
         // P: what the order produced of products measured by production
         // ('P' or no yield method): production lots and its own leftovers,
         // less the earlier leftovers weighed into it, plus items moved by hand
@@ -178,12 +184,11 @@ const QString& Produtos() {
         "rendimento as (\n"
         "  select p.sequencial_produto, p.codigo_produto, p.codigo_almoxarifado, g.apuracao_rendimento metodo,\n"
         "         case when g.apuracao_rendimento = 'R' then round(e.e * g.rendimento_padrao / 100, 4) end padrao,\n"
-        "         (select count(distinct w.sequencial_produto) from pesagens w\n"
-        "            join norda_pcp.grupo_materia_prima gm on gm.codigo_material = w.codigo_material\n"
-        "           where gm.id_grupo = g.id_grupo) pesados\n"
+        "         coalesce(pz.n, 0) pesados\n"
         "    from ordem o\n"
         "    join norda_pcp.grupo g on g.id_familia = o.id_familia and g.apuracao_rendimento in ('R', 'D')\n"
         "    join norda_ven.produto p on p.id_grupo = g.id_grupo\n"
+        "    left join pesados pz on pz.id_grupo = g.id_grupo\n"
         "   cross join entrada e)\n"
         "select produto, quantidade, peso, almoxarifado, id_processo, sequencial_produto\n"
         "  from (\n"
