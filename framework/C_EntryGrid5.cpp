@@ -160,7 +160,7 @@ void TF_EntryGrid5::FormShow() {
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
-    if (!MainTable->active()) MainTable->open();
+    if (abreTabelaAoMostrar && !MainTable->active()) MainTable->open();
     Ativa_Desativa_Botoes();
 }
 

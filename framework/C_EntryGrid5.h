@@ -86,6 +86,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QString textoListagem() const;
+    // FormShow opens MainTable as it stands; a list that sets its parameters
+    // and opens it itself turns this off, so showing it runs the statement once.
+    bool abreTabelaAoMostrar = true;
 };
 
 }  // namespace pp

@@ -68,6 +68,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     ToolBar1 = new QWidget(Panel_ToolBar);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setFixedHeight(ButtonHeight);
+    ToolBar1->installEventFilter(this);
     Bevel_Panel = new QFrame(Panel_ToolBar);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setFrameShape(QFrame::HLine);
@@ -96,9 +97,15 @@ QToolButton* TF_Global_Form5::criaBotao(const QString& name, const QString& capt
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(ButtonWidth, ButtonHeight);
     b->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
     b->setProperty("Tag", tag);
+    // The width follows the caption (never below the design width); the
+    // height is the bar's. A caption changed later re-fits the bar through
+    // the layout request it posts (see eventFilter).
+    b->setFixedHeight(ButtonHeight);
+    b->setMinimumWidth(ButtonWidth);
+    b->ensurePolished();
+    b->resize(qMax(ButtonWidth, b->sizeHint().width()), ButtonHeight);
     return b;
 }
 
@@ -148,7 +155,25 @@ QAction* TF_Global_Form5::criaItemMenu(QMenu* menu, const QString& name, const Q
     return a;
 }
 
+void TF_Global_Form5::ajustaBotoesAosTitulos() {
+    QList<QWidget*> items = ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    // A visible button that grows or shrinks pushes what stands to its right
+    // by the same amount, so the bar keeps its arrangement; a hidden one
+    // takes no room in the bar and pushes nothing.
+    int deslocamento = 0;
+    for (QWidget* w : items) {
+        if (deslocamento != 0) w->move(w->x() + deslocamento, w->y());
+        auto* botao = qobject_cast<QToolButton*>(w);
+        if (!botao) continue;
+        const int largura = qMax(ButtonWidth, botao->sizeHint().width());
+        if (!botao->isHidden()) deslocamento += largura - botao->width();
+        if (largura != botao->width()) botao->resize(largura, ButtonHeight);
+    }
+}
+
 bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ToolBar1 && event->type() == QEvent::LayoutRequest) ajustaBotoesAosTitulos();
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         // Only the key's first delivery (to the focused control) counts.

@@ -37,6 +37,8 @@ public:
     // (design positions; invisible ones keep their place, as the forms do
     // until a descendant lays the bar out again).
     void posicionaBotoesDesenho();
+    // Fits every toolbar button to its caption, shifting what follows it.
+    void ajustaBotoesAosTitulos();
 
     // A key typed in any control of the form reaches FormKeyPress first.
     void setKeyPreview(bool on);

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QMainWindow>
@@ -32,9 +34,29 @@ int fail(const QString& text) {
     return 1;
 }
 
+// With --timings the host prints how long each step of a start took (the
+// start-up benchmark reads it).
+struct Etapas {
+    bool ativo = false;
+    QElapsedTimer relogio;
+    QStringList partes;
+    qint64 anterior = 0;
+    void marca(const char* nome) {
+        if (!ativo) return;
+        const qint64 agora = relogio.nsecsElapsed();
+        partes << QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg((agora - anterior) / 1e6, 0, 'f', 1);
+        anterior = agora;
+    }
+    void imprime() const {
+        if (ativo) std::printf("timings: %s\n", partes.join(QLatin1String(", ")).toLocal8Bit().constData());
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    Etapas etapas;
+    etapas.relogio.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("erp-host"));
     QCommandLineParser parser;
@@ -63,9 +85,13 @@ int main(int argc, char** argv) {
         QStringLiteral("n"));
     const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("PDF file of --order-sheet"),
                                        QStringLiteral("file"));
+    const QCommandLineOption timingsOption(QStringLiteral("timings"),
+                                           QStringLiteral("print the time of each start-up step (in ms)"));
     parser.addOptions({settingsOption, pluginOption, openOption, modalOption, languageOption, screenshotOption,
-                       orderSheetOption, pdfOption});
+                       orderSheetOption, pdfOption, timingsOption});
     parser.process(app);
+    etapas.ativo = parser.isSet(timingsOption);
+    etapas.marca("application");
 
     const QString settingsPath = parser.value(settingsOption);
     if (settingsPath.isEmpty()) return fail(QStringLiteral("--settings FILE is required"));
@@ -106,9 +132,11 @@ int main(int argc, char** argv) {
 
     HostSession session;
     if (!session.open(settings)) return fail(QStringLiteral("cannot log in: ") + session.error());
+    etapas.marca("login");
 
     PluginLoader plugin;
     if (!plugin.load(parser.value(pluginOption))) return fail(plugin.error());
+    etapas.marca("plug-in load");
     if (!session.beginHandOver(settings)) return fail(session.error());
     try {
         plugin.DBSync(nullptr, session.handle(), nullptr);
@@ -117,6 +145,7 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("DBSync failed: ") + QString::fromUtf8(e.what()));
     }
     if (!session.commit()) return fail(session.error());
+    etapas.marca("hand-over");
 
     if (parser.isSet(orderSheetOption))
         return writeOrderSheet(plugin, parser.value(orderSheetOption), parser.value(pdfOption));
@@ -125,6 +154,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(screenshotOption)) {
         plugin.Ex_F_ProgramacaoOrdemProducao(nullptr, 0);
         QApplication::processEvents();
+        etapas.marca("module open");
         QWidget* window = moduleWindow();
         if (!window) {
             plugin.unload();
@@ -133,8 +163,12 @@ int main(int argc, char** argv) {
         }
         window->resize(1280, 800);
         QApplication::processEvents();
-        const bool saved = window->grab().save(parser.value(screenshotOption), "PNG");
+        const QPixmap pintura = window->grab();
+        etapas.marca("paint");
+        const bool saved = pintura.save(parser.value(screenshotOption), "PNG");
         plugin.unload();
+        etapas.marca("save and unload");
+        etapas.imprime();
         if (!stoppedOn.isEmpty()) return fail(QStringLiteral("the module stopped on a message: ") + stoppedOn);
         return saved ? 0 : fail(QStringLiteral("cannot write ") + parser.value(screenshotOption));
     }

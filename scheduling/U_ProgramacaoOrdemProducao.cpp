@@ -76,6 +76,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     setWindowTitle(tr("Programação de Produção"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1180, 760);
+    abreTabelaAoMostrar = false;  // FormShow loads the first line's view itself
 
     // ---- queries
     Q_Empresa = new Dataset(this);

@@ -109,6 +109,28 @@ TEST(SingleForm, ToolbarLayoutFollowsTags) {
     EXPECT_EQ(extra->x(), first->width() + f.B_Sair->width());
 }
 
+TEST(SingleForm, ToolbarButtonsFitTheirCaptions) {
+    // A long caption widens its button instead of being cut, also when it
+    // changes on an open form; what stands to its right moves along.
+    TF_Single_Form5 f;
+    QToolButton* nova = f.criaBotao("B_Nova", "N&ova OP Mãe", "", -1, QIcon());
+    f.posicionaBotoesDesenho();
+    f.show();
+    QCoreApplication::processEvents();
+    const auto cabe = [](QToolButton* b) {
+        const QString texto = QString(b->text()).remove(u'&');
+        return b->width() >= QFontMetrics(b->font()).horizontalAdvance(texto);
+    };
+    EXPECT_TRUE(cabe(nova)) << nova->width();
+    EXPECT_EQ(f.B_Sair->x(), nova->x() + nova->width());
+
+    nova->setText("Reenviar Integrações Pendentes");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cabe(nova)) << nova->width();
+    EXPECT_EQ(f.B_Sair->x(), nova->x() + nova->width());
+    EXPECT_TRUE(cabe(f.B_Sair));
+}
+
 TEST(FormTexts, CataloguesTranslateTheFormTexts) {
     struct Case {
         const char* file;

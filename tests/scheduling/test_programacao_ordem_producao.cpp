@@ -117,6 +117,19 @@ TEST_F(ListaOrdensTest, OpensOnTheSessionCompanysFirstLineWithLiveWeeks) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
 }
 
+TEST_F(ListaOrdensTest, StartUpRunsTheListStatementOnce) {
+    // Opening the module costs one run of the list's statement, whatever view
+    // the first line opens on (planner or industrialised grid).
+    auto f = std::make_unique<TF_ProgramacaoOrdemProducao>();
+    int aberturas = 0;
+    f->MainTable->afterOpen += [&aberturas](Dataset&) { ++aberturas; };
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
+    EXPECT_TRUE(f->MainTable->active());
+    EXPECT_EQ(aberturas, 1);
+}
+
 TEST_F(ListaOrdensTest, UserWithoutLinesSeesNoLineAndANewOrderFailsOnTheLineCheck) {
     // The read-only user may insert here, so that the line rule is what refuses.
     db.admin()->exec("DELETE FROM norda.direito_tela WHERE usuario = 'CONSULTA'");
