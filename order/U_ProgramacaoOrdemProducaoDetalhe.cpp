@@ -790,7 +790,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
         if (auto* g = qobject_cast<DataGridView*>(w.data())) {
             if (auto* m = qobject_cast<DatasetModel*>(g->model())) m->setReadOnly(!on || somenteConsulta());
         } else {
-            w->setEnabled(on);
+            // tab commands are off in view-only mode (also before it locks the form)
+            w->setEnabled(on && !somenteConsulta() && !SaveObjectsNow);
         }
     }
     cxGridFechamentoDBTableView1->setReadOnly(!r.fechamentoManualEditavel || somenteConsulta());

@@ -64,6 +64,16 @@ void gravaOuDesfaz(Dataset& d, Grava grava) {
     }
 }
 
+// A new link row: the order, its key from the sequence, the server's day
+// and the database user.
+void novaLigacao(Dataset& ligacao, Dataset& cabecalho, const char* chave, const char* sequencia) {
+    ligacao.setValue(QStringLiteral("ID_TABELA_PCP"), cabecalho.value(QStringLiteral("ID_TABELA_PCP")));
+    ligacao.setValue(QString::fromLatin1(chave),
+                     static_cast<long long>(ProximoSequencial(QString::fromLatin1(sequencia))));
+    ligacao.setValue(QStringLiteral("DATA_CRIACAO"), DataHoraServidor().date());
+    ligacao.setValue(QStringLiteral("USUARIO"), UsuarioBanco());
+}
+
 GridColumn coluna(const char* campo, const QString& titulo, int largura) {
     GridColumn c;
     c.field = QString::fromLatin1(campo);
@@ -307,12 +317,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnIncluiRemessaClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_RemessaNewRecord() {
-    Q_Remessa->setValue(QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP")));
-    Q_Remessa->setValue(QStringLiteral("ID_TABELA_PCP_REM_BENEFI"),
-                        static_cast<long long>(ProximoSequencial(QString::fromLatin1(
-                            data::sequencias::TabelaPcpRemBeneficiamento))));
-    Q_Remessa->setValue(QStringLiteral("DATA_CRIACAO"), DataHoraServidor().date());
-    Q_Remessa->setValue(QStringLiteral("USUARIO"), UsuarioBanco());
+    novaLigacao(*Q_Remessa, *MainTable, "ID_TABELA_PCP_REM_BENEFI", data::sequencias::TabelaPcpRemBeneficiamento);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnDocumentoRemessaClick() {
@@ -370,12 +375,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnIncluiRetornoClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_RetornoNewRecord() {
-    Q_Retorno->setValue(QStringLiteral("ID_TABELA_PCP"), MainTable->value(QStringLiteral("ID_TABELA_PCP")));
-    Q_Retorno->setValue(QStringLiteral("ID_TABELA_PCP_RET_BENEFI"),
-                        static_cast<long long>(ProximoSequencial(QString::fromLatin1(
-                            data::sequencias::TabelaPcpRetBeneficiamento))));
-    Q_Retorno->setValue(QStringLiteral("DATA_CRIACAO"), DataHoraServidor().date());
-    Q_Retorno->setValue(QStringLiteral("USUARIO"), UsuarioBanco());
+    novaLigacao(*Q_Retorno, *MainTable, "ID_TABELA_PCP_RET_BENEFI", data::sequencias::TabelaPcpRetBeneficiamento);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnDocumentoRetornoClick() {

@@ -11,7 +11,7 @@
 INSERT INTO norda_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
   codigo_almoxarifado_insumo, codigo_almoxarifado_producao, codigo_objeto_custo, forma_entrada_padrao,
   operacao_producao) VALUES
- (40, 1, 'Beneficiamento Externo', 'B', 1, 102, 101, 505, 'A', 1);
+ (40, 1, 'Terceiros - Beneficiamento Externo', 'B', 1, 102, 101, 505, 'A', 1);
 INSERT INTO norda_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES
  ('PLANEJADOR', 40), ('SUPERVISOR', 40);
 

@@ -95,26 +95,36 @@ protected:
 };
 
 TEST_F(BeneficiamentoFormTest, NoteTexts) {
-    const QList<QPair<const char*, const char*>> saida{
-        {"G", "Gerada"}, {"I", "Autorizada"}, {"C", "Cancelada"}, {"R", "Denegada"}, {"X", "Divergente"}, {nullptr, "Divergente"}};
-    for (const auto& [codigo, texto] : saida)
-        EXPECT_EQ(dbValue("SELECT norda_pcp.descricao_situacao_nota_saida(:c)", {{"c", codigo ? QVariant(codigo) : QVariant()}}),
-                  QString::fromUtf8(texto))
-            << (codigo ? codigo : "null");
-    const QList<QPair<const char*, const char*>> entrada{{"A", "Aberta"},    {"C", "Cancelada"},   {"R", "Denegada"},
-                                                         {"D", "Divergente"}, {"V", "Advertencia"}, {"F", "Fechada"},
-                                                         {"Z", "Fechada"},    {nullptr, "Fechada"}};
-    for (const auto& [codigo, texto] : entrada)
-        EXPECT_EQ(dbValue("SELECT norda_pcp.descricao_situacao_nota_entrada(:c)", {{"c", codigo ? QVariant(codigo) : QVariant()}}),
-                  QString::fromUtf8(texto))
-            << (codigo ? codigo : "null");
-    const QList<QPair<const char*, const char*>> formas{
-        {"1", "Normal"}, {"2", "Contingência FS-IA"}, {"9", "Contingência off-line da NFC-e"},
-        {"0", "Não informada"}, {nullptr, "Não informada"}};
-    for (const auto& [codigo, texto] : formas)
-        EXPECT_EQ(dbValue("SELECT norda_nfe.descricao_forma_emissao(:c)", {{"c", codigo ? QVariant(codigo) : QVariant()}}),
-                  QString::fromUtf8(texto))
-            << (codigo ? codigo : "null");
+    struct Caso {
+        const char* funcao;
+        const char* codigo;  // nullptr: null
+        const char* texto;
+    } casos[] = {
+        {"norda_pcp.descricao_situacao_nota_saida", "G", "Gerada"},
+        {"norda_pcp.descricao_situacao_nota_saida", "I", "Autorizada"},
+        {"norda_pcp.descricao_situacao_nota_saida", "C", "Cancelada"},
+        {"norda_pcp.descricao_situacao_nota_saida", "R", "Denegada"},
+        {"norda_pcp.descricao_situacao_nota_saida", "X", "Divergente"},
+        {"norda_pcp.descricao_situacao_nota_saida", nullptr, "Divergente"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "A", "Aberta"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "C", "Cancelada"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "R", "Denegada"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "D", "Divergente"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "V", "Advertencia"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "F", "Fechada"},
+        {"norda_pcp.descricao_situacao_nota_entrada", "Z", "Fechada"},
+        {"norda_pcp.descricao_situacao_nota_entrada", nullptr, "Fechada"},
+        {"norda_nfe.descricao_forma_emissao", "1", "Normal"},
+        {"norda_nfe.descricao_forma_emissao", "2", "Contingência FS-IA"},
+        {"norda_nfe.descricao_forma_emissao", "9", "Contingência off-line da NFC-e"},
+        {"norda_nfe.descricao_forma_emissao", "0", "Não informada"},
+        {"norda_nfe.descricao_forma_emissao", nullptr, "Não informada"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(dbValue(QStringLiteral("SELECT %1(CAST(:c AS varchar))").arg(QString::fromLatin1(c.funcao)),
+                          {{"c", c.codigo ? QVariant(c.codigo) : QVariant()}}),
+                  QString::fromUtf8(c.texto))
+            << c.funcao << " " << (c.codigo ? c.codigo : "null");
 }
 
 TEST_F(BeneficiamentoFormTest, SearchesOfferExactlyTheRightNotes) {
@@ -283,6 +293,12 @@ TEST_F(BeneficiamentoFormTest, ViewOnlyRefusesEveryCommand) {
     FakeLp lp;
     abreOrdem(o, [&] {
         ASSERT_FALSE(form->podeAlterarCabecalho());
+        for (QWidget* w : std::initializer_list<QWidget*>{form->btnIncluiRemessa, form->btnExcluiRemessa,
+                                                          form->btnDocumentoRemessa, form->btnIncluiRetorno,
+                                                          form->btnExcluiRetorno, form->btnDocumentoRetorno,
+                                                          form->b_imprime_etiqueta, form->btnAlterarTara})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(form->cxGridRetornoDBTableView1->readOnly());
         form->Q_ItemTabelaPCP->selectRow(form->Q_ItemTabelaPCP->bookmarkAt(0));
         form->btnIncluiRemessaClick();
         form->btnExcluiRemessaClick();
