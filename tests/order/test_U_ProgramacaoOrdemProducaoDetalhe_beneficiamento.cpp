@@ -192,6 +192,17 @@ TEST_F(BeneficiamentoFormTest, LinkUnlinkAndThePartyLock) {
         EXPECT_EQ(rem.value("MODO").toString(), "Contingência FS-DA");
         EXPECT_EQ(rem.value("NOTA_SAIDA").toLongLong(), 86001);
         EXPECT_EQ(form->Q_RemessaItens->recordCount(), 3);
+        // expanded, the item lines are those of the focused note
+        EXPECT_FALSE(form->cxGridRemessaItens->isVisibleTo(form));
+        form->btnExpandeRemessa->click();
+        ASSERT_TRUE(form->cxGridRemessaItens->isVisibleTo(form));
+        int mostradas = 0;
+        for (int r = 0; r < form->Q_RemessaItens->recordCount(); ++r)
+            if (!form->cxGridRemessaItens->isRowHidden(r)) {
+                ++mostradas;
+                EXPECT_EQ(form->Q_RemessaItens->valueAt(r, "SEQUENCIAL_NOTA_SAIDA").toLongLong(), 86001);
+            }
+        EXPECT_EQ(mostradas, 2);
         // re-posting the note unchanged is accepted
         ASSERT_TRUE(rem.editing());
         msgs.clear();
@@ -342,6 +353,14 @@ TEST_F(BeneficiamentoFormTest, LabelsOfTheMarkedItemsInMarkingOrder) {
         EXPECT_EQ(args.mid(0, 4), (QStringList{"-o", "raw", "-d", "etiquetas"}));
         EXPECT_EQ(lp.arquivo(), QByteArray("PROD:2501\r\nBacon Defumado") + QByteArray(26, ' ') + "20,000\r\n")
             << "the last label is the first item's";
+        // a refusal stops the items after it
+        lp.limpa();
+        msgs.clear();
+        db.admin()->exec("UPDATE norda_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 6");
+        form->b_imprime_etiquetaClick();
+        EXPECT_EQ(msgs.texts(), QStringList{"O Layout (6) encontra-se inativo! Por favor, verifique! "});
+        EXPECT_EQ(msgs.shown.last().icon, MsgIcon::Error);
+        EXPECT_FALSE(lp.chamado());
     });
     InstallationSettings::set(antes);
 }
