@@ -334,6 +334,8 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
                 f->setText(value.toString());
             else
                 f->setValue(value);
+            // a choice of a pick list posted at once, as a tick
+            if (c.postOnCheck && c.hasChoices()) dataset_->post();
         } else {
             return;
         }

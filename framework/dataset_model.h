@@ -29,7 +29,7 @@ struct GridColumn {
     bool checkBox = false;        // shown and edited as a tick
     QVariant checkedValue = 1;    // the field's value when ticked
     QVariant uncheckedValue = 0;  // ... and when not
-    bool postOnCheck = false;     // a tick is posted at once
+    bool postOnCheck = false;     // a tick (or a pick-list choice) is posted at once
     int band = -1;                // index of the band above the column; -1 none
     // A pick list: the cell shows pickTexts[i] for pickValues[i] and is
     // edited with a combo box.

@@ -35,6 +35,7 @@
 #include "core/update_sql.h"
 #include "framework/lookup_field.h"
 #include "order/rules/botao_fechar_rules.h"
+#include "order/rules/beneficiamento_sql.h"
 #include "consumption/U_ConsumoInsumosOrdemProducao.h"
 #include "consumption/rules/consumo_insumos_rules.h"
 #include "order/rules/cabecalho_ordem_rules.h"
@@ -157,8 +158,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_Insumos = novo("Q_Insumos", insumos_sql::Insumos);
     Q_TabelaPcpEncerramento = novo("Q_TabelaPcpEncerramento", insumos_sql::TabelaPcpEncerramento);
     Q_Encerramento = novo("Q_Encerramento", q::Encerramento);
-    Q_Remessa = novo("Q_Remessa", q::Remessa);
-    Q_Retorno = novo("Q_Retorno", q::Retorno);
+    Q_Remessa = novo("Q_Remessa", beneficiamento_sql::Remessa);
+    Q_Retorno = novo("Q_Retorno", beneficiamento_sql::Retorno);
+    Q_RemessaItens = novo("Q_RemessaItens", beneficiamento_sql::RemessaItens);
+    Q_RetornoItens = novo("Q_RetornoItens", beneficiamento_sql::RetornoItens);
     Q_MixCorte = novo("Q_MixCorte", q::MixCorte);
 }
 
@@ -362,6 +365,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
     TabItensProduzir = novaPagina("TabItensProduzir", tr("I&tens a Produzir"));
     cxGridItens = novaGrade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
     registraComando(cxGridItens, ordem::CmdEdicao);
+    criaBotoesEtiquetaTara();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
@@ -391,12 +395,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
     tbFechamento->layout()->addWidget(SpeedButton2);
     connect(SpeedButton2, &QPushButton::clicked, this, guard([this] { SpeedButton2Click(); }));
     cxGridFechamento = novaGrade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
-}
-
-void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaBeneficiamento() {
-    tb_BeneficiamentoEx = novaPagina("tb_BeneficiamentoEx", tr("Beneficiamento Externo"));
-    novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Remessa);
-    novaGradeSomenteLeitura(tb_BeneficiamentoEx, Q_Retorno);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaSobras() {
@@ -562,8 +560,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     abreQuery(Q_ItemTabelaPCP, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
     abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), 0}});
     abreMateriaPrimaManual();
-    abreQuery(Q_Retorno, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
-    abreQuery(Q_Remessa, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreBeneficiamento();
     for (Dataset* d : {Q_TipoRetorno, Q_TipoCusto, Q_TurnoProducao, Q_EspecieEmbalagem})
         if (!d->active()) d->open();
 
@@ -793,7 +790,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
         if (auto* g = qobject_cast<DataGridView*>(w.data())) {
             if (auto* m = qobject_cast<DatasetModel*>(g->model())) m->setReadOnly(!on || somenteConsulta());
         } else {
-            w->setEnabled(on);
+            // tab commands are off in view-only mode (also before it locks the form)
+            w->setEnabled(on && !somenteConsulta() && !SaveObjectsNow);
         }
     }
     cxGridFechamentoDBTableView1->setReadOnly(!r.fechamentoManualEditavel || somenteConsulta());
@@ -1074,7 +1072,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_SairClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::fechaPendentes() {
-    for (Dataset* d : {Q_ItemTabelaPCP, Q_Insumos, Q_Encerramento, Q_Retorno})
+    for (Dataset* d : {Q_ItemTabelaPCP, Q_Insumos, Q_Encerramento, Q_Retorno, Q_RetornoItens})
         if (d->active() && d->editing()) d->post();
 }
 

@@ -200,6 +200,57 @@ public:
     void Q_MateriaPrimaManualAfterInsert();
     void Q_MateriaPrimaManualBeforePost();
 
+    // ---- external processing (U_ProgramacaoOrdemProducaoDetalhe_beneficiamento.cpp) -------
+    Dataset* Q_RemessaItens;
+    Dataset* Q_RetornoItens;
+    UpdateSql* upd_Remessa;
+    UpdateSql* upd_Retorno;
+    UpdateSql* upd_RetornoItens;
+    DataGridView* cxGridRemessa;  // notes, with their item lines below when expanded
+    DatasetModel* cxGridRemessaDBTableView1;
+    DataGridView* cxGridRemessaItens;
+    DatasetModel* cxGridRemessaItensDBTableView1;
+    DataGridView* cxGridRetorno;
+    DatasetModel* cxGridRetornoDBTableView1;
+    DataGridView* cxGridRetornoItens;
+    DatasetModel* cxGridRetornoItensDBTableView1;
+    QToolButton* btnExpandeRemessa;  // shows / hides the item lines of the focused note
+    QToolButton* btnExpandeRetorno;
+    QToolButton* btnDocumentoRemessa;  // "Documento" search of the focused row
+    QToolButton* btnDocumentoRetorno;
+    QPushButton* btnIncluiRemessa;  // "Inclui Item"
+    QPushButton* btnExcluiRemessa;  // "Exclui Item"
+    QPushButton* btnIncluiRetorno;
+    QPushButton* btnExcluiRetorno;
+    void btnIncluiRemessaClick();
+    void btnExcluiRemessaClick();
+    void btnDocumentoRemessaClick();
+    void btnIncluiRetornoClick();
+    void btnExcluiRetornoClick();
+    void btnDocumentoRetornoClick();
+    void Q_RemessaAfterOpen();
+    void Q_RemessaNewRecord();
+    void Q_RemessaBeforePost();
+    void Q_RemessaAfterPost();
+    void Q_RetornoAfterOpen();
+    void Q_RetornoNewRecord();
+    void Q_RetornoBeforePost();
+    void Q_RetornoAfterPost();  // also after a delete
+    // The party code and its search are locked once a remittance exists.
+    void aplicaTravaEntidade();
+    // Both link queries (and their item lines) for the order and its company.
+    void abreBeneficiamento();
+
+    // ---- labels and box tare of the selected items (..._etiqueta.cpp, ..._tara.cpp) --------
+    QWidget* pnlBotoesEtiquetaTara;
+    QPushButton* b_imprime_etiqueta;  // "Imprime Etiqueta de Identificação"
+    QPushButton* btnAlterarTara;      // "Alterar Tara da Caixa"
+    // A label for each selected item, in selection order; a refusal stops.
+    void b_imprime_etiquetaClick();
+    // One product's label; false when it was refused (the message was shown).
+    bool ImprimeEtiqueta(const QVariant& codigoProduto);
+    void btnAlterarTaraClick();
+
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
     void B_GravaClick() override;
@@ -275,6 +326,9 @@ private:
     void novaGradeSomenteLeitura(QWidget* aba, Dataset* ds);
     void criaAbaMixCorte();
     void criaAbaItens();
+    void criaBotoesEtiquetaTara();
+    // ID_ITEM_TABELA_PCP (or another field) of the items marked in the grid, in marking order.
+    QList<QVariant> itensSelecionados(const QString& campo) const;
     void criaAbaMateriaPrima();
     void criaAbaEscalaAbate();
     void criaAbasInsumos();
@@ -292,6 +346,11 @@ private:
     void abreMateriaPrimaManual();
     void criaAbaFechamento();
     void criaAbaBeneficiamento();
+    QWidget* criaGrupoBeneficiamento(const QString& titulo, Dataset* dsNotas, Dataset* dsItens, DataGridView*& notas, DatasetModel*& modeloNotas,
+                                     DataGridView*& itens, DatasetModel*& modeloItens, QToolButton*& expande,
+                                     QToolButton*& documento, QPushButton*& inclui, QPushButton*& exclui);
+    void mostraItensNota(DataGridView* itens, Dataset* notas, const char* campoNota, bool expandido);
+    void postaPendenteBeneficiamento(Dataset* d, bool voltaEdicao);
     void criaAbaSobras();
     void aplicaBotaoFechar();
     void criaToolbar();

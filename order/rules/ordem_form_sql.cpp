@@ -109,19 +109,6 @@ const char* const Encerramento =
     " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
     " order by id_tabela_pcp_encerramento";
 
-const char* const Remessa =
-    "select r.id_tabela_pcp_rem_benefi, r.sequencial_nota_saida, r.usuario, r.data_criacao\n"
-    "  from norda_pcp.tabela_pcp_rem_beneficiamento r\n"
-    " where r.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    " order by r.id_tabela_pcp_rem_benefi";
-
-const char* const Retorno =
-    "select r.id_tabela_pcp_ret_benefi, r.sequencial_nota_entrada, r.tipo_retorno, r.usuario,\n"
-    "       r.data_criacao\n"
-    "  from norda_pcp.tabela_pcp_ret_beneficiamento r\n"
-    " where r.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    " order by r.id_tabela_pcp_ret_benefi";
-
 const char* const MixCorte =
     "select x.id_item_tabela_pcp_mix, x.id_mix_corte, m.descricao, x.data_abate\n"
     "  from norda_pcp.item_tabela_pcp_mix x\n"

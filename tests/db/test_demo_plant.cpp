@@ -38,7 +38,7 @@ TEST(DemoPlantTest, OrdersInEveryStateAroundToday) {
          {"producing", "approval", "ended", "consumption_ended", "closed", "cancelled", "released", "not_released",
           "generic", "in_mother", "this_month", "before", "after", "partial_closures", "mothers"})
         EXPECT_GT(r.value(0, estado).toLongLong(), 0) << estado;
-    EXPECT_EQ(r.value(0, "process_types").toLongLong(), 5);
+    EXPECT_EQ(r.value(0, "process_types").toLongLong(), 6);  // D, M, T, E, I and external processing (B)
 
     // the lists' display situations all occur on industrialised orders
     const auto s = test::listaOrdens(*conn);
