@@ -43,6 +43,7 @@
 #include "order/rules/insumos_sql.h"
 #include "order/rules/lote_ordem_rules.h"
 #include "order/rules/materia_prima_manual_sql.h"
+#include "order/rules/mix_corte_sql.h"
 #include "order/rules/ordem_form_sql.h"
 #include "order/rules/turno_ordem_service.h"
 #include "platform/connection.h"
@@ -160,7 +161,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_Encerramento = novo("Q_Encerramento", q::Encerramento);
     Q_Remessa = novo("Q_Remessa", q::Remessa);
     Q_Retorno = novo("Q_Retorno", q::Retorno);
-    Q_MixCorte = novo("Q_MixCorte", q::MixCorte);
+    Q_MixCorte = novo("Q_MixCorte", mix_corte_sql::MixCorte);
     Q_Lote = novo("Q_Lote", lote_ordem::Lote);
 }
 
@@ -356,8 +357,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMixCorte() {
     TabMixCorte = novaPagina("TabMixCorte", tr("Mix Corte "));
-    novaGradeSomenteLeitura(TabMixCorte, Q_MixCorte);
-    registraComando(TabMixCorte, ordem::CmdEdicao);
+    criaMixCorte();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {

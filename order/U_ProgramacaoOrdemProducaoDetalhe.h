@@ -36,6 +36,7 @@ class DataGridView;
 class DatasetModel;
 class LookupField;
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
+class TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 class UpdateSql;
 
@@ -203,6 +204,21 @@ public:
     void Q_MateriaPrimaManualAfterInsert();
     void Q_MateriaPrimaManualBeforePost();
 
+    // ---- cut mix (U_ProgramacaoOrdemProducaoDetalhe_mix_corte.cpp) ------------------------
+    UpdateSql* Upd_MixCorte;
+    DataGridView* cxGridMixCorte;
+    DatasetModel* cxGridMixCorteDBTableView1;
+    QPushButton* SpeedButton4;  // "Inclui Mix Corte"
+    QPushButton* SpeedButton6;  // "Exclui Mix Corte"
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void Q_MixCorteAfterInsert();
+    void Q_MixCorteBeforePost();
+    // After a post and after a delete: stored, items and raw material
+    // derived and committed together, then both listed again.
+    void Q_MixCorteAfterPost();
+    void reabreMixCorte();
+
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
     void B_GravaClick() override;
@@ -277,6 +293,7 @@ private:
     DataGridView* novaGrade(QWidget* aba, Dataset* ds, DatasetModel*& modelo);
     void novaGradeSomenteLeitura(QWidget* aba, Dataset* ds);
     void criaAbaMixCorte();
+    void criaMixCorte();
     void criaAbaItens();
     void criaAbaMateriaPrima();
     void criaAbaEscalaAbate();

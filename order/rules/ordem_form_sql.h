@@ -17,7 +17,6 @@ extern const char* const MateriaPrima;
 extern const char* const Encerramento;
 extern const char* const Remessa;
 extern const char* const Retorno;
-extern const char* const MixCorte;
 
 extern const char* const TipoRetorno;
 extern const char* const TipoCusto;
