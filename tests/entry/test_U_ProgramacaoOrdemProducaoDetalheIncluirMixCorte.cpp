@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QToolButton>
 
 #include "core/dataset.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/dataset_model.h"
 #include "order/mix_corte_fixture.h"
 
@@ -161,6 +163,51 @@ TEST_F(IncluirMixCorteTest, LotAndOriginAreRequiredAndChecked) {
     EXPECT_EQ(msgs.texts(), QStringList());
     EXPECT_EQ(mixes(ordem), QStringList()) << "OK removed every mix";
     EXPECT_EQ(conta("item_tabela_pcp", ordem) + conta("ordem_producao", ordem), 0);
+}
+
+TEST_F(IncluirMixCorteTest, SearchesOfferTheCompanysLotsOfTheOperationAndEveryOrigin) {
+    // A reprocessing order: its lots are those of operation "RP".
+    const long long ordem = criaOrdem();
+    db.admin()->exec("UPDATE norda_pcp.tabela_pcp SET operacao = 'R' WHERE id_tabela_pcp = :o", {{"o", ordem}});
+    // What each search showed: preselected column and operator, rows.
+    struct Busca {
+        QString coluna;
+        QString operador;
+        int linhas;
+    };
+    QList<Busca> vistas;
+    auto escolhe = [&](const char* coluna, long long valor) {
+        msgs.dialogs.push_back([&vistas, coluna, valor](QDialog* d) {
+            auto* p = qobject_cast<TF_PesquisaGlobal5*>(d);
+            if (!p) return int(QDialog::Rejected);
+            vistas.append({p->ComboBox1->currentText(), p->ComboBox2->currentText(), p->Query->recordCount()});
+            return int(p->Query->locate(QString::fromUtf8(coluna), valor) ? QDialog::Accepted : QDialog::Rejected);
+        });
+    };
+    abreOrdem(ordem, [&] {
+        noDialogo([&](TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte& d) {
+            EXPECT_EQ(d.codigoOperacao(), "RP");
+            escolhe("Número do Lote", 2);
+            d.b_lote->click();
+            EXPECT_EQ(d.edtLote->text(), "2");
+            EXPECT_EQ(d.DBText1->text(), "Reprocesso") << "the exit ran";
+            EXPECT_EQ(d.Q_MixCorte->value("ID_PARAMETRO_LOTE").toLongLong(), 2);
+            escolhe("Código", 3);
+            d.b_procedencia->click();
+            EXPECT_EQ(d.DBEdit2->text(), "3");
+            EXPECT_EQ(d.DBText2->text(), "Abate do Dia Anterior");
+            d.SpeedButton1->click();
+        });
+        form->SpeedButton4->click();
+    });
+    ASSERT_EQ(vistas.size(), 2);
+    EXPECT_EQ(vistas[0].coluna, "Descrição");
+    EXPECT_EQ(vistas[0].operador, "Contendo");
+    EXPECT_EQ(vistas[0].linhas, 1) << "company 1's reprocessing lots";
+    EXPECT_EQ(vistas[1].coluna, "Código");
+    EXPECT_EQ(vistas[1].operador, "Iniciado");
+    EXPECT_EQ(vistas[1].linhas, 5);
+    EXPECT_EQ(msgs.texts(), QStringList());
 }
 
 TEST_F(IncluirMixCorteTest, UnknownOriginIsRefusedByTheDatabase) {
