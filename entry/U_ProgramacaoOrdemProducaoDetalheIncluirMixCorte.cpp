@@ -196,11 +196,8 @@ void TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::edtLoteExit() {
     bool achou = false;
     if (Lote) {
         Lote->close();
-        const db::Params p = lote_ordem::parametrosLote(Cabecalho->value(QStringLiteral("CODIGO_EMPRESA")), numero,
-                                                        codigoOperacao(), 0);
-        for (const QString& nome : {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("NUMERO_LOTE"),
-                                    QStringLiteral("OPERACAO"), QStringLiteral("SOBRA")})
-            Lote->setParam(nome, p.value(nome));
+        Lote->params() = lote_ordem::parametrosLote(Cabecalho->value(QStringLiteral("CODIGO_EMPRESA")), numero,
+                                                    codigoOperacao(), 0);
         Lote->open();
         achou = !Lote->isEmpty();
     }
