@@ -39,6 +39,7 @@ inline constexpr char LoteEntrada[] = "norda_pcp.lote_entrada";
 inline constexpr char LoteEntradaLoteAbate[] = "norda_pcp.lote_entrada_lote_abate";
 inline constexpr char NecessidadeBruta[] = "norda_pcp.necessidade_bruta";
 inline constexpr char MixCorte[] = "norda_pcp.mix_corte";
+inline constexpr char MixCorteItem[] = "norda_pcp.mix_corte_item";
 inline constexpr char FichaTecnica[] = "norda_pcp.ficha_tecnica";
 inline constexpr char FichaTecnicaItem[] = "norda_pcp.ficha_tecnica_item";
 inline constexpr char FichaTecnicaItemSub[] = "norda_pcp.ficha_tecnica_item_sub";

@@ -42,7 +42,9 @@
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "order/rules/ordem_form_rules.h"
 #include "order/rules/insumos_sql.h"
+#include "order/rules/lote_ordem_rules.h"
 #include "order/rules/materia_prima_manual_sql.h"
+#include "order/rules/mix_corte_sql.h"
 #include "order/rules/ordem_form_sql.h"
 #include "order/rules/turno_ordem_service.h"
 #include "platform/connection.h"
@@ -162,7 +164,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_Retorno = novo("Q_Retorno", beneficiamento_sql::Retorno);
     Q_RemessaItens = novo("Q_RemessaItens", beneficiamento_sql::RemessaItens);
     Q_RetornoItens = novo("Q_RetornoItens", beneficiamento_sql::RetornoItens);
-    Q_MixCorte = novo("Q_MixCorte", q::MixCorte);
+    Q_MixCorte = novo("Q_MixCorte", mix_corte_sql::MixCorte);
+    Q_Lote = novo("Q_Lote", lote_ordem::Lote);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {
@@ -357,8 +360,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMixCorte() {
     TabMixCorte = novaPagina("TabMixCorte", tr("Mix Corte "));
-    novaGradeSomenteLeitura(TabMixCorte, Q_MixCorte);
-    registraComando(TabMixCorte, ordem::CmdEdicao);
+    criaMixCorte();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {

@@ -36,6 +36,7 @@ class DataGridView;
 class DatasetModel;
 class LookupField;
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
+class TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 class UpdateSql;
 
@@ -80,6 +81,9 @@ public:
     Dataset* Q_Remessa;
     Dataset* Q_Retorno;
     Dataset* Q_MixCorte;
+    // The lot parameter of a row being entered (items, raw material): company,
+    // number, lot operation and leftover flag (order/rules/lote_ordem_rules).
+    Dataset* Q_Lote;
 
     // ---- header -----------------------------------------------------------------------
     QWidget* Panel_Cabecalho;
@@ -250,6 +254,20 @@ public:
     // One product's label; false when it was refused (the message was shown).
     bool ImprimeEtiqueta(const QVariant& codigoProduto);
     void btnAlterarTaraClick();
+    // ---- cut mix (U_ProgramacaoOrdemProducaoDetalhe_mix_corte.cpp) ------------------------
+    UpdateSql* Upd_MixCorte;
+    DataGridView* cxGridMixCorte;
+    DatasetModel* cxGridMixCorteDBTableView1;
+    QPushButton* SpeedButton4;  // "Inclui Mix Corte"
+    QPushButton* SpeedButton6;  // "Exclui Mix Corte"
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void Q_MixCorteAfterInsert();
+    void Q_MixCorteBeforePost();
+    // After a post and after a delete: stored, items and raw material
+    // derived and committed together, then both listed again.
+    void Q_MixCorteAfterPost();
+    void reabreMixCorte();
 
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
@@ -325,6 +343,7 @@ private:
     DataGridView* novaGrade(QWidget* aba, Dataset* ds, DatasetModel*& modelo);
     void novaGradeSomenteLeitura(QWidget* aba, Dataset* ds);
     void criaAbaMixCorte();
+    void criaMixCorte();
     void criaAbaItens();
     void criaBotoesEtiquetaTara();
     // ID_ITEM_TABELA_PCP (or another field) of the items marked in the grid, in marking order.

@@ -109,12 +109,6 @@ const char* const Encerramento =
     " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
     " order by id_tabela_pcp_encerramento";
 
-const char* const MixCorte =
-    "select x.id_item_tabela_pcp_mix, x.id_mix_corte, m.descricao, x.data_abate\n"
-    "  from norda_pcp.item_tabela_pcp_mix x\n"
-    "  join norda_pcp.mix_corte m on m.id_mix_corte = x.id_mix_corte\n"
-    " where x.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    " order by x.id_item_tabela_pcp_mix";
 
 const char* const TipoRetorno = "select 'A' codigo, 'Aplicado' descricao union all select 'I', 'Não Aplicado'";
 const char* const TipoCusto =

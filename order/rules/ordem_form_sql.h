@@ -15,7 +15,6 @@ extern const char* const HabilitadoUE;
 extern const char* const ItemTabelaPcp;
 extern const char* const MateriaPrima;
 extern const char* const Encerramento;
-extern const char* const MixCorte;
 
 extern const char* const TipoRetorno;
 extern const char* const TipoCusto;
