@@ -88,7 +88,7 @@ void recusaDesfazer(const Contexto& c) {
 
 }  // namespace
 
-void Servico::verificaInicio(double idTabelaPcp, Acao acao) const {
+void Servico::verificaInicio(double idTabelaPcp, Acao acao, std::optional<bool> obrigaOrdemRecebimento) const {
     const Contexto c = contexto(idTabelaPcp);
     if (acao == Acao::Desfazer) {
         recusaDesfazer(c);
@@ -96,7 +96,8 @@ void Servico::verificaInicio(double idTabelaPcp, Acao acao) const {
     }
     if (const auto r = destino_ordem::validaDestinoOP(con_, 0, {}, idTabelaPcp))
         throw Recusa(r->mensagem, MsgIcon::Error);
-    if (c.obrigaOrdemRecebimento && conta(liberacao_ordem_sql::PossuiOrdemRecebimento, idTabelaPcp) == 0)
+    if (obrigaOrdemRecebimento.value_or(c.obrigaOrdemRecebimento) &&
+        conta(liberacao_ordem_sql::PossuiOrdemRecebimento, idTabelaPcp) == 0)
         throw Recusa(
             tr("Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a "
                "Matéria-Prima!"));
@@ -167,8 +168,9 @@ Resultado Servico::executa(double idTabelaPcp, Acao acao, bool confirmado, const
     return res;
 }
 
-Resultado Servico::executaDaLista(double idTabelaPcp, Acao acao, const QString& estacao) const {
-    verificaInicio(idTabelaPcp, acao);
+Resultado Servico::executaDaLista(double idTabelaPcp, Acao acao, const QString& estacao,
+                                  std::optional<bool> obrigaOrdemRecebimento) const {
+    verificaInicio(idTabelaPcp, acao, obrigaOrdemRecebimento);
     if (acao == Acao::Liberar) {
         verificaDataAbate(idTabelaPcp);
         verificaExportacao(idTabelaPcp);

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <stdexcept>
 
 #include "core/messages.h"
@@ -89,7 +90,9 @@ public:
     // the destination lot rule of every item with a sales order (error
     // box), then the reception the line may require. Undo: a closed order
     // ("Fechada") or an ended one ("Encerrada") is refused. Throws Recusa.
-    void verificaInicio(double idTabelaPcp, Acao acao) const;
+    // `obrigaOrdemRecebimento`: the line's flag as the screen's row carries
+    // it (an order not saved yet); without it, the stored order's line.
+    void verificaInicio(double idTabelaPcp, Acao acao, std::optional<bool> obrigaOrdemRecebimento = {}) const;
 
     // Q_PermissaoUsuario: the user (as the database names him) holds the
     // action's permission type or 'A'.
@@ -118,7 +121,8 @@ public:
     // The list's release of one ticked order: the question was answered and
     // the permission proved for the whole batch. Every check, then
     // executa() confirmed. Throws Recusa.
-    Resultado executaDaLista(double idTabelaPcp, Acao acao, const QString& estacao) const;
+    Resultado executaDaLista(double idTabelaPcp, Acao acao, const QString& estacao,
+                             std::optional<bool> obrigaOrdemRecebimento = {}) const;
 
 private:
     Contexto leContexto(double idTabelaPcp, bool bloqueia) const;

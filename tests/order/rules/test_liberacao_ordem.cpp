@@ -43,7 +43,7 @@ protected:
     // A customer order of company 1 in `situacao`, served by the order's item.
     long long pedidoServido(long long id, const QString& situacao) {
         const long long p =
-            valor("SELECT 83000 + count(*) FROM norda_ven.pedido WHERE sequencial_pedido >= 83000").toLongLong();
+            valor("SELECT 83900 + count(*) FROM norda_ven.pedido WHERE sequencial_pedido >= 83900").toLongLong();
         sql("INSERT INTO norda_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao,"
             " situacao_producao) VALUES (:p, 1, 1001, 'A', :s)",
             {{"p", p}, {"s", situacao}});
