@@ -5,7 +5,8 @@
 --   83001 "PL": items of two families left to programme (Bovino Traseiro,
 --         product 2001, and Presuntaria, product 2401); 83002 "PL": another
 --         Bovino Traseiro item (2003). Orders of those families programmed
---         from tomorrow on wait for them on line 1 and line 5.
+--         in the coming days wait for them on line 1 and line 5 (the line-1
+--         orders each on a day of their own, next week).
 --   83003 "PL": served by an order of line 5 that is not released yet.
 --   83004 "PR": served by a released order of line 5, complete.
 --   83005 "PR": served by a released order of line 5, a quarter produced.
@@ -33,9 +34,9 @@ INSERT INTO norda_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 
 CREATE TEMP TABLE demo_lib AS
 SELECT nextval('norda_pcp.sq_tabela_pcp') AS id, v.*
-  FROM (VALUES ('alvo_traseiro', 1, 1, 1, false), ('alvo_presunto', 5, 6, 1, false),
+  FROM (VALUES ('alvo_traseiro', 1, 1, 5, false), ('alvo_presunto', 5, 6, 1, false),
                ('serve_pl', 5, 6, 1, false), ('completa', 5, 6, 0, true), ('incompleta', 5, 6, 0, true),
-               ('exportacao', 1, 1, 1, false), ('data_abate', 1, 1, 1, false)) v(papel, linha, familia, dias, liberado)
+               ('exportacao', 1, 1, 6, false), ('data_abate', 1, 1, 7, false)) v(papel, linha, familia, dias, liberado)
  ORDER BY v.papel;
 
 INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem, descricao, operacao,
