@@ -728,6 +728,31 @@ void Dataset::setClientValueAt(int row, int fieldIndex, const QVariant& value) {
     if (notify()) emit rowChanged(row);
 }
 
+void Dataset::setStoredValueAt(int row, int fieldIndex, const QVariant& value) {
+    requireActive(*this);
+    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        fail(QStringLiteral("Registro ou campo inexistente."));
+    Field& f = *fields_[fieldIndex];
+    if (f.kind_ != FieldKind::Data) fail(QStringLiteral("O campo '%1' não pode ser modificado.").arg(f.name()));
+    Row& r = d_->rows[d_->visible[row]];
+    if (!r.base) {
+        auto base = std::make_unique<Values>();
+        for (int s = 0; s < d_->slotCount; ++s) base->append(d_->baseValue(r, s));
+        r.base = std::move(base);
+    }
+    (*r.base)[f.slot_] = value;
+    if (r.cur) (*r.cur)[f.slot_] = value;
+    r.calc.reset();
+    if (editing() && row == current_) {
+        d_->buffer[f.slot_] = value;
+        d_->bufferCalc.reset();
+    }
+    if (notify()) {
+        if (row == current_) emit fieldChanged(&f);
+        emit rowChanged(row);
+    }
+}
+
 void Dataset::storeValue(Field& f, const QVariant& value) {
     if (d_->calculating) {
         if (f.kind_ != FieldKind::Calculated)

@@ -171,6 +171,11 @@ public:
     // being edited keeps the value in its edit buffer too. Refuses data and
     // calculated fields.
     void setClientValueAt(int row, int fieldIndex, const QVariant& value);
+    // A data field's value that a statement of its own already stored in
+    // the database: the row's read (old) value and its current value both
+    // take it, as does the edit buffer of the current row. The row's update
+    // status, its modified state and its pending change stay as they were.
+    void setStoredValueAt(int row, int fieldIndex, const QVariant& value);
     // Drops the calculated values kept for the rows (what onCalcFields reads
     // elsewhere changed) and redraws the screens.
     void recalculate();

@@ -131,8 +131,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = defa
 
 void TF_ProgramacaoOrdemProducaoDetalhe::conectaComandos() {
     // The handlers of this form's commands, in one place. Until theirs are
-    // connected here, &Fechar, both Encerrar Produção and &Liberar OP stay
-    // disabled with their hints.
+    // connected here, &Fechar and both Encerrar Produção stay disabled with
+    // their hints.
+    conectaComando(B_LiberarProgramacao, this, [this] { B_LiberarProgramacaoClick(); });
     declaraComandos(this, ToolBar1);
     declaraComando(b_EncerrarFechamento);
 }
@@ -822,6 +823,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaLiberacao() {
     const bool liberado = inteiro(MainTable->value(QStringLiteral("LIBERADO"))) != 0;
     B_LiberarProgramacao->setText(liberado ? tr("&Desfazer Liberação") : tr("&Liberar OP"));
     B_LiberarProgramacao->setToolTip(liberado ? tr("Voltar OP para Digitação") : tr("Liberar a OP para a Produção"));
+    B_LiberarProgramacao->setEnabled(!NO_Update && !somenteConsulta());
 }
 
 // ---------------------------------------------------------------- header exits

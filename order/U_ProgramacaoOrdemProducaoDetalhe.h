@@ -300,6 +300,9 @@ public:
     bool podeAlterarCabecalho() const;
     void VerificaSituacao();
     void VerificaReprocesso();
+    // "&Liberar OP" / "&Desfazer Liberação": releases the order for
+    // production or undoes its release, as LIBERADO stands.
+    void B_LiberarProgramacaoClick();
     // Tab visibility, order and the active tab for the header as it stands.
     void OrdenaAbas();
 

@@ -175,12 +175,13 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 void TF_ProgramacaoOrdemProducao::conectaComandos() {
     // The handlers of this list's commands, in one place. A command whose
     // handler is not here yet stays disabled with its hint: Encerrar,
-    // &Fechar, &Gerar Consumo and &Liberar OP. &Imprime keeps the base's
+    // &Fechar and &Gerar Consumo. &Imprime keeps the base's
     // handler, which this list overrides with the printed order sheet.
     conectaComando(b_copiar, this, [this] { b_copiarClick(); });
     conectaComando(btnOPMae, this, [this] { btnOPMaeClick(); });
     conectaComando(B_Insumos, this, [this] { B_InsumosClick(); });
     conectaComando(btnReenviarIntegracoes, this, [this] { btnReenviarIntegracoesClick(); });
+    conectaComando(btnLiberarOP, this, [this] { btnLiberarOPClick(); });
     declaraComandos(this, ToolBar1);
 }
 
@@ -368,11 +369,11 @@ void TF_ProgramacaoOrdemProducao::criaAbas() {
     li->addWidget(cxGrid2, 1);
     PageControl1->addTab(TabIndustrializados, tr("Industrializados"));
 
-    // Production for customer orders: its content comes with the release of
-    // customer orders.
+    // Production for customer orders (U_ProgramacaoOrdemProducao_encomenda).
     TabProducaoEncomenda = new QWidget;
     TabProducaoEncomenda->setObjectName(QStringLiteral("TabProducaoEncomenda"));
     PageControl1->addTab(TabProducaoEncomenda, tr("Produção por encomenda"));
+    criaAbaProducaoEncomenda();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -578,7 +579,7 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
             B_Insumos->setEnabled(naoMae);
             B_Encerrar->setEnabled(naoMae);
             b_fechar->setEnabled(naoMae);
-            btnLiberarOP->setEnabled(naoMae);
+            btnLiberarOP->setEnabled(naoMae && !NO_Update);
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
     }
@@ -618,6 +619,7 @@ void TF_ProgramacaoOrdemProducao::PageControl1Change() {
         return;
     }
     btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
+    if (abaAtual() == TabProducaoEncomenda) TabProducaoEncomendaShow();
     ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
 }
@@ -643,6 +645,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
         btnLiberarOP->setText(textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
     const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(naoMae);
+    btnLiberarOP->setEnabled(naoMae && !NO_Update);
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {

@@ -120,6 +120,34 @@ public:
     // The release caption an order calls for.
     static QString legendaLiberacao(bool liberado);
 
+    // ---- production for customer orders ("Produção por encomenda")
+    QTabWidget* pgcProducaoEncomenda = nullptr;  // "a Programar", "Em Produção", "Liberar Expedição"
+    QWidget* tsPEAProgramar = nullptr;
+    QWidget* tsPEEmProducao = nullptr;
+    QWidget* tsPELiberarExpedicao = nullptr;
+    Dataset* Q_PEAProgramar = nullptr;
+    Dataset* Q_PEEmProducao = nullptr;
+    Dataset* Q_PELiberarExpedicao = nullptr;
+    DataGridView* cxGridPEAProgramar = nullptr;
+    DataGridView* cxGridPEEmProducao = nullptr;
+    DataGridView* cxGridPELiberarExpedicao = nullptr;
+    QPushButton* btnProgramarEncomenda = nullptr;
+    QPushButton* btnLiberarExpedicao = nullptr;
+    QPushButton* btnPELiberarExpedicaoMarcarTodos = nullptr;
+    QPushButton* btnPELiberarExpedicaoDesmarcarTodos = nullptr;
+    QPushButton* btnPELiberarExpedicaoInverterMarcacao = nullptr;
+    // Entering the tab starts on "a Programar"; changing sub-tab reopens
+    // that sub-tab's query.
+    void TabProducaoEncomendaShow();
+    void pgcProducaoEncomendaChange();
+    void btnProgramarEncomendaClick();
+    void btnLiberarExpedicaoClick();
+    void btnPELiberarExpedicaoMarcarTodosClick();
+    void btnPELiberarExpedicaoDesmarcarTodosClick();
+    void btnPELiberarExpedicaoInverterMarcacaoClick();
+    // The "OP" cell: what the orders serving a customer order produced.
+    void abreDetalheEncomenda(const QVariant& sequencialPedido);
+
     // What b_fechar does next (its caption is derived from it).
     EstadoBotaoFechar estadoFechar() const { return estadoFechar_; }
 
@@ -152,6 +180,9 @@ public:
     // "N&ova OP Mãe": a new mother order of the current line.
     void btnOPMaeClick();
     void btnReenviarIntegracoesClick();
+    // "&Liberar OP" / "&Desfazer Liberação": releases the ticked orders (or
+    // undoes their release) after one question and one permission check.
+    void btnLiberarOPClick();
 
     // Sets the caption of a close button (this list's or the order form's)
     // from the current order's closures; returns the state it shows.
@@ -187,6 +218,7 @@ private:
     // Industrialised view: the selection buttons beside the period, and the
     // grid's tick cells wired to their handlers.
     void criaSelecaoIndustrializados(QBoxLayout* topo);
+    void criaAbaProducaoEncomenda();
     void alteraCelulaIndustrializada(int row, const QString& campo, bool marcado);
     // Keeps the two selection lists in step with a row's tick.
     void atualizaListasSelecao(int row, bool marcado);

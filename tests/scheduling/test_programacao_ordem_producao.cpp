@@ -731,14 +731,14 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
         t.setRecNo(row);
         EXPECT_EQ(comandosSemHandler(f.get(), f->ToolBar1), QStringList());
         // still to be built: disabled, with their hint
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Encerrar), static_cast<QAbstractButton*>(f->b_fechar),
-                                   static_cast<QAbstractButton*>(f->btnLiberarOP)}) {
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Encerrar), static_cast<QAbstractButton*>(f->b_fechar)}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << "keeps its hint";
         }
         // built: they follow their rules again
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Altera), static_cast<QAbstractButton*>(f->b_copiar),
-                                   static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print)})
+                                   static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print),
+                                   static_cast<QAbstractButton*>(f->btnLiberarOP)})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
         int vistos = 0;
@@ -748,7 +748,7 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
             QApplication::processEvents();
             EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
             EXPECT_FALSE(form->B_Fechar->isEnabled());
-            EXPECT_FALSE(form->B_LiberarProgramacao->isEnabled());
+            EXPECT_TRUE(form->B_LiberarProgramacao->isEnabled());
             EXPECT_FALSE(form->b_EncerrarFechamento->isEnabled());
             form->hide();
             ++vistos;
