@@ -173,10 +173,13 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 
 void TF_ProgramacaoOrdemProducao::conectaComandos() {
     // The handlers of this list's commands, in one place. A command whose
-    // handler is not here yet stays disabled with its hint: Encerrar,
-    // &Fechar, &Gerar Consumo and &Liberar OP. &Imprime keeps the base's
-    // handler, which this list overrides with the printed order sheet.
+    // handler is not here yet stays disabled with its hint: &Liberar OP.
+    // &Imprime keeps the base's handler, which this list overrides with the
+    // printed order sheet.
     conectaComando(b_copiar, this, [this] { b_copiarClick(); });
+    conectaComando(B_Encerrar, this, [this] { B_EncerrarClick(); });
+    conectaComando(b_fechar, this, [this] { b_fecharClick(); });
+    conectaComando(SpeedButton1, this, [this] { SpeedButton1Click(); });
     conectaComando(btnOPMae, this, [this] { btnOPMaeClick(); });
     conectaComando(B_Insumos, this, [this] { B_InsumosClick(); });
     conectaComando(btnReenviarIntegracoes, this, [this] { btnReenviarIntegracoesClick(); });
@@ -459,7 +462,7 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
 
     if (!linhaIndustrializada()) b_fechar->hide();
     SpeedButton1->setVisible(LeConfiguracao(QStringLiteral("GERAR_CONSUMO_TEORICO")).toLongLong() == 1);
-    SpeedButton1->setEnabled(SpeedButton1->isVisibleTo(this));
+    SpeedButton1->setEnabled(SpeedButton1->isVisibleTo(this) && !NO_Update);
     AjustaQntdTurnos();
     AceitaMotivo = false;
     // A user who may not change orders cannot move them on the planner.
@@ -575,8 +578,8 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
             if (!MainTable->isEmpty() && MainTable->canModify()) MainTable->edit();
             const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
             B_Insumos->setEnabled(naoMae);
-            B_Encerrar->setEnabled(naoMae);
-            b_fechar->setEnabled(naoMae);
+            B_Encerrar->setEnabled(naoMae && !NO_Update);
+            b_fechar->setEnabled(naoMae && !NO_Update);
             btnLiberarOP->setEnabled(naoMae);
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
@@ -642,6 +645,8 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
         btnLiberarOP->setText(textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
     const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(naoMae);
+    // ending and closing change orders
+    for (QToolButton* b : {B_Encerrar, b_fechar}) b->setEnabled(naoMae && !NO_Update);
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
