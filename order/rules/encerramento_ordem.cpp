@@ -4,6 +4,7 @@
 #include <QSet>
 #include <cmath>
 
+#include "data/codigos.h"
 #include "order/rules/encerramento_ordem_sql.h"
 #include "order/rules/insumos_rules.h"
 #include "platform/connection.h"
@@ -47,15 +48,18 @@ QDate hoje() { return DataHoraServidor().date(); }
 }  // namespace
 
 QString Ordem::numero() const { return encerramento_ordem::numero(id); }
-bool Ordem::encerrada() const { return dataEncerramento.isValid() && situacao == QLatin1String("C"); }
+bool Ordem::encerrada() const {
+    return dataEncerramento.isValid() && data::ehCodigo(situacao, data::SituacaoOrdem::Concluida);
+}
 bool Ordem::fechada() const { return dataFechamento.isValid() && !vazio(usuarioFechamento); }
 
 RecursoIntegracao recursoIntegracao(const QString& operacao, const QString& tipoProcesso) {
     using R = TRecursoIntegracaoProtheus;
-    if (operacao == QLatin1String("C")) return {static_cast<int>(R::riRECLASSIFICACAO), QStringLiteral("OP")};
-    if (operacao == QLatin1String("R")) return {static_cast<int>(R::riREPROCESSO), {}};
-    if (tipoProcesso == QLatin1String("D")) return {static_cast<int>(R::riDESOSSA), {}};
-    if (tipoProcesso == QLatin1String("T")) return {static_cast<int>(R::riQUARTEIO), {}};
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reclassificacao))
+        return {static_cast<int>(R::riRECLASSIFICACAO), QStringLiteral("OP")};
+    if (data::ehCodigo(operacao, data::OperacaoOrdem::Reprocesso)) return {static_cast<int>(R::riREPROCESSO), {}};
+    if (data::ehCodigo(tipoProcesso, data::TipoProcesso::Desossa)) return {static_cast<int>(R::riDESOSSA), {}};
+    if (data::ehCodigo(tipoProcesso, data::TipoProcesso::Tendal)) return {static_cast<int>(R::riQUARTEIO), {}};
     return {static_cast<int>(R::riABATE), {}};
 }
 
@@ -169,7 +173,7 @@ Resultado Servico::verificaBasicas(const Ordem& o) const {
         return Resultado::recusa(trL("Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem "
                                      "permissão, verifique o Cadastro do Funcionário."),
                                  Icone::Aviso);
-    if (o.situacao == QLatin1String("W"))
+    if (data::ehCodigo(o.situacao, data::SituacaoOrdem::AguardandoAprovacao))
         return Resultado::recusa(trL("Não é possivel Encerrar/Reativar esta Ordem de Produção!") + u'\n' +
                                      trL("O.P ") + o.numero() + trL(" aguardando aprovação!"),
                                  Icone::Aviso, trL("Atenção"));
@@ -194,7 +198,7 @@ Resultado Servico::verificaEncerrar(const Ordem& o, Tela tela) const {
             return Resultado::recusa(trF("Operação não permitida! A Ordem de Produção >> ") + o.numero() +
                                          trF(" não está Liberada."),
                                      Icone::Informacao);
-        if (o.operacao == QLatin1String("C")) {
+        if (data::ehCodigo(o.operacao, data::OperacaoOrdem::Reclassificacao)) {
             const db::Result p = con().exec(S(sql::PesosReclassificacao), {{kId, o.id}});
             // exact decimals: the server's numeric text, compared and shown ungrouped
             const QString consumido = p.value(0, 0).toString();
@@ -249,7 +253,7 @@ Resultado Servico::amostras(const Ordem& o) const {
         e.sequencia = v("sequencia_etiqueta").toInt();
         e.pesoLiquido = v("peso_liquido").toDouble();
         e.ultimaEtiquetaLote = v("ultima_etiqueta_lote");
-        e.amostra = v("amostra").toString() == QLatin1String("S");
+        e.amostra = data::ehCodigo(v("amostra").toString(), data::Amostra::Sim);
         e.coletada = !v("data_coleta_amostra").isNull();
         e.pesoLimiteLote = v("peso_limite_lote");
         e.primeira = v("coleta_primeira_caixa_lote").toLongLong() == 1;
@@ -280,15 +284,17 @@ Resultado Servico::amostras(const Ordem& o) const {
             if (amostra && !e.coletada) {
                 pendente = true;
                 con().exec(S(sql::LoteSeparacaoSituacao),
-                           {{QStringLiteral("ID_LOTE_SEPARACAO"), e.lote}, {QStringLiteral("SITUACAO"), "I"}});
+                           {{QStringLiteral("ID_LOTE_SEPARACAO"), e.lote}, {QStringLiteral("SITUACAO"), data::codigo(data::SituacaoLoteSeparacao::Pendente)}});
             }
         }
         if (!pendente)
             con().exec(S(sql::LotesListadosSituacao),
-                       {{QStringLiteral("SITUACAO"), "F"}, {QStringLiteral("EXCETO"), QVariant()}});
+                       {{QStringLiteral("SITUACAO"), data::codigo(data::SituacaoLoteSeparacao::Finalizado)},
+                        {QStringLiteral("EXCETO"), QVariant()}});
         else
             con().exec(S(sql::LotesListadosSituacao),
-                       {{QStringLiteral("SITUACAO"), "A"}, {QStringLiteral("EXCETO"), "I"}});
+                       {{QStringLiteral("SITUACAO"), data::codigo(data::SituacaoLoteSeparacao::Aberto)},
+                        {QStringLiteral("EXCETO"), data::codigo(data::SituacaoLoteSeparacao::Pendente)}});
         scope.commit();
     }
     if (pendente)
@@ -309,7 +315,7 @@ Resultado Servico::validaEncerramentoParcial(const Ordem& o, const QString& tipo
     if (o.temEncerramento() && !o.ultimoEncerramentoFechado)
         return Resultado::recusa(trF("Operação não permitida! O encerramento anterior não esta fechado."),
                                  Icone::Informacao);
-    if (tipo == QLatin1String("E")) {
+    if (data::ehCodigo(tipo, data::TipoEncerramento::EmElaboracao)) {
         if (!data.isValid()) return Resultado::recusa(trF("Atenção! Informe a data de Encerramento!"), Icone::Aviso);
         if (data.day() != data.daysInMonth())
             return Resultado::recusa(trF("Atenção! Somente é permitido informar o último dia do mês, para "
@@ -394,10 +400,10 @@ Resultado Servico::encerrar(double id, const QDate& data, Tela tela) const {
             insereEncerramento(*o, QStringLiteral("F"), data);
             atual = le(id, false);
         }
-        con().exec(S(sql::SituacaoItens), {{kId, id}, {QStringLiteral("SITUACAO"), "C"}});
+        con().exec(S(sql::SituacaoItens), {{kId, id}, {QStringLiteral("SITUACAO"), data::codigo(data::SituacaoItem::Concluida)}});
         con().exec(S(sql::FechaHistorico), {{kId, id}});
         con().exec(S(sql::EncerraCabecalho), {{kId, id}, {QStringLiteral("DATA_ENCERRAMENTO"), data}});
-        if (atual->operacao == QLatin1String("C"))
+        if (data::ehCodigo(atual->operacao, data::OperacaoOrdem::Reclassificacao))
             con().exec(S(sql::CalcConsumido), {{kId, id}});
         else if (atual->permiteFecharOpElaboracao && atual->temEncerramento())
             con().exec(S(sql::CalcConsumParc), {{kId, id}, {kIdEnc, atual->idUltimoEncerramento}});
@@ -423,10 +429,10 @@ Resultado Servico::reativaNaTransacao(const Ordem& o) const {
                                  trF(" dias! Verifique no cadastro de Linha de Produção!"),
                                  Icone::Informacao);
     const QString ultimo = con().scalar(S(sql::UltimoHistorico), {{kId, o.id}}).toString();
-    if (ultimo == QLatin1String("E") || ultimo == QLatin1String("S"))
+    if (data::ehCodigo(ultimo, data::SituacaoHistorico::Entrada) || data::ehCodigo(ultimo, data::SituacaoHistorico::Saida))
         con().exec(S(sql::AtivaDesativa), {{kId, o.id}, {QStringLiteral("LADO"), ultimo}});
     con().exec(S(sql::ExcluiRendimentos), {{kId, o.id}});
-    con().exec(S(sql::SituacaoItens), {{kId, o.id}, {QStringLiteral("SITUACAO"), "A"}});
+    con().exec(S(sql::SituacaoItens), {{kId, o.id}, {QStringLiteral("SITUACAO"), data::codigo(data::SituacaoItem::Ativa)}});
     con().exec(S(sql::ReativaCabecalho), {{kId, o.id}});
     return Resultado::ok();
 }
@@ -479,10 +485,10 @@ Resultado Servico::verificaCusto(const Ordem& o, bool reabrindo) const {
 
 Resultado Servico::enviaWebhooks(const Ordem& o, const QString& letra) const {
     // Sausage lines ('E') have no production order document.
-    if (o.tipoProcesso == QLatin1String("E")) return Resultado::ok();
+    if (data::ehCodigo(o.tipoProcesso, data::TipoProcesso::Embutidos)) return Resultado::ok();
     const QString api = QStringLiteral("CalvetraWebhooks");
     QString resultado = QStringLiteral("OK");
-    if (o.operacao != QLatin1String("C")) {
+    if (!data::ehCodigo(o.operacao, data::OperacaoOrdem::Reclassificacao)) {
         if (ApiRecursoConfigurado(api, QStringLiteral("Reclassificacao")) &&
             !con().exec(S(sql::DesossaComComposicao), {{kId, o.id}}).rowCount() == 0) {
             TReclassificacao r(sessao_);
@@ -528,7 +534,7 @@ Resultado Servico::fecharReabrir(double id, bool fechando, const std::function<v
                                              trL(" selecionadas já estão abertas. Por favor, verifique!"),
                                          Icone::Informacao);
         }
-        if ((!parcial && o.situacao != QLatin1String("C")) || (parcial && !o.temEncerramento()))
+        if ((!parcial && !data::ehCodigo(o.situacao, data::SituacaoOrdem::Concluida)) || (parcial && !o.temEncerramento()))
             return Resultado::recusa(trL("É Necessário Encerrar a Ordem de Produção!"), Icone::Aviso);
         return verificaCusto(o, !fechando);
     };
@@ -625,7 +631,7 @@ Resultado Servico::excluirEncerramento(double idEncerramento) const {
             return Resultado::recusa(trF("Atenção! O custo já foi fechado para este período!"), Icone::Aviso);
         if (o.dataFinalizacaoConsumo.isValid())
             return Resultado::recusa(trF("Atenção! Já foi fechado os Consumos de Insumos!"), Icone::Aviso);
-        if (v("tipo_encerramento").toString() != QLatin1String("F") &&
+        if (!data::ehCodigo(v("tipo_encerramento").toString(), data::TipoEncerramento::Finalizada) &&
             !con().exec(S(sql::PossuiProducao), {{kId, o.id}}).rowCount() == 0)
             return Resultado::recusa(trF("Atenção! Esta O.P. já possui produção!"), Icone::Aviso);
         return Resultado::ok();
@@ -642,7 +648,8 @@ Resultado Servico::excluirEncerramento(double idEncerramento) const {
         if (Resultado r = verifica(e, *o); !r) throw Recusada{r};
         // a final closure took the order to its end: the order is
         // reactivated with it, in the same transaction
-        if (e.value(0, QStringLiteral("tipo_encerramento")).toString() == QLatin1String("F") && o->encerrada()) {
+        if (data::ehCodigo(e.value(0, QStringLiteral("tipo_encerramento")).toString(), data::TipoEncerramento::Finalizada) &&
+            o->encerrada()) {
             if (Resultado r = reativaNaTransacao(*o); !r) throw Recusada{r};
             reativou = true;
         }
