@@ -130,10 +130,12 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
 
 void TF_ProgramacaoOrdemProducaoDetalhe::conectaComandos() {
-    // The handlers of this form's commands, in one place. Until theirs are
-    // connected here, &Fechar and both Encerrar Produção stay disabled with
-    // their hints.
+    // The handlers of this form's commands, in one place. A declared
+    // command without a handler here stays disabled with its hint.
     conectaComando(B_LiberarProgramacao, this, [this] { B_LiberarProgramacaoClick(); });
+    conectaComando(b_EncerrarFechamento, this, [this] { b_EncerrarFechamentoClick(); });
+    conectaComando(b_encerrarOpTendal, this, [this] { b_encerrarOpTendalClick(); });
+    conectaComando(B_Fechar, this, [this] { B_FecharClick(); });
     declaraComandos(this, ToolBar1);
     declaraComando(b_EncerrarFechamento);
 }
@@ -397,7 +399,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     tbFechamento->layout()->addWidget(SpeedButton2);
     connect(SpeedButton2, &QPushButton::clicked, this, guard([this] { SpeedButton2Click(); }));
-    cxGridFechamento = novaGrade(tbFechamento, Q_Encerramento, cxGridFechamentoDBTableView1);
+    criaFechamento();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaSobras() {
@@ -594,6 +596,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     F_MateriaPrimaManual->vLoteAnterior = QVariant();
     F_MateriaPrimaManual->vProdutoAnterior = QVariant();
     abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tbFechamento))) abreFechamento();
     aplicaCorSituacao();
     aplicaLiberacao();
 
@@ -753,7 +756,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
     if (!MainTable || !MainTable->active() || !isVisible()) return;
     QWidget* atual = PageControl1->currentWidget();
     const QVariant ordem = MainTable->value(QStringLiteral("ID_TABELA_PCP"));
-    if (atual == tbFechamento) abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    if (atual == tbFechamento) {
+        abreQuery(Q_Encerramento, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+        abreFechamento();
+    }
     abreQuery(Q_MateriaPrima,
               {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
     if (atual == tbInsumos || atual == tbOutrosInsumosConjunto) abreInsumos(true);

@@ -4,6 +4,7 @@
 // the record detail form's entry methods and validates the header with the
 // save rules of order/rules/cabecalho_ordem_rules; the rules that need no
 // widget live in order/rules/ordem_form_rules.
+#include <QDate>
 #include <QList>
 #include <array>
 #include <QPair>
@@ -268,6 +269,36 @@ public:
     // derived and committed together, then both listed again.
     void Q_MixCorteAfterPost();
     void reabreMixCorte();
+    // ---- ending, closing and the closing tab (U_ProgramacaoOrdemProducaoDetalhe_encerramento.cpp)
+    Dataset* Q_FechamentoAutomatico;
+    Dataset* Q_FechamentoManual;
+    Dataset* Q_PesadaSaidaDesossa;
+    Dataset* Q_MPConsumida;
+    UpdateSql* updFechamentoManual;
+    QGroupBox* gbFechamentoManual;
+    QGroupBox* gbFechamentoAutomatico;
+    QGroupBox* gbMPConsumida;
+    DataGridView* cxGridFechamentoAutomatico;
+    DatasetModel* cxGridFechamentoAutomaticoDBTableView1;
+    DataGridView* cxGridMPConsumida;
+    DatasetModel* cxGridMPConsumidaDBTableView1;
+    // "&Encerrar Produção" / "&Reativar Produção" of the closing tab and of
+    // the toolbar.
+    void b_EncerrarFechamentoClick();
+    void b_encerrarOpTendalClick();
+    // Ends or reactivates this order (`dataEncerrar`: the closing dialog's
+    // date on lines that close in parts); false when refused.
+    bool encerrarReabrirOP(const QDate& dataEncerrar = QDate());
+    // A partial closure of this order; false when refused (shown).
+    bool inserirEncerramentoParcial(const QString& tipo, const QDate& data);
+    // Deletes a closure of this order (Q_EncerramentoBeforeDelete's rules).
+    bool excluiEncerramento(double idEncerramento);
+    void reabreEncerramentos();
+    // "&Fechar" / "&Reabrir" (also partial).
+    void B_FecharClick();
+    // The closing tab's four queries and its layout.
+    void abreFechamento();
+    void Q_FechamentoManualBeforePost();
 
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
@@ -367,6 +398,9 @@ private:
     void criaMateriaPrimaManual();
     void abreMateriaPrimaManual();
     void criaAbaFechamento();
+    void criaFechamento();
+    // The header as stored again, after a command changed the order.
+    void releCabecalho();
     void criaAbaBeneficiamento();
     QWidget* criaGrupoBeneficiamento(const QString& titulo, Dataset* dsNotas, Dataset* dsItens, DataGridView*& notas, DatasetModel*& modeloNotas,
                                      DataGridView*& itens, DatasetModel*& modeloItens, QToolButton*& expande,

@@ -174,10 +174,12 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 
 void TF_ProgramacaoOrdemProducao::conectaComandos() {
     // The handlers of this list's commands, in one place. A command whose
-    // handler is not here yet stays disabled with its hint: Encerrar,
-    // &Fechar and &Gerar Consumo. &Imprime keeps the base's
-    // handler, which this list overrides with the printed order sheet.
+    // handler is not here stays disabled with its hint. &Imprime keeps the
+    // base's handler, which this list overrides with the printed order sheet.
     conectaComando(b_copiar, this, [this] { b_copiarClick(); });
+    conectaComando(B_Encerrar, this, [this] { B_EncerrarClick(); });
+    conectaComando(b_fechar, this, [this] { b_fecharClick(); });
+    conectaComando(SpeedButton1, this, [this] { SpeedButton1Click(); });
     conectaComando(btnOPMae, this, [this] { btnOPMaeClick(); });
     conectaComando(B_Insumos, this, [this] { B_InsumosClick(); });
     conectaComando(btnReenviarIntegracoes, this, [this] { btnReenviarIntegracoesClick(); });
@@ -461,7 +463,7 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
 
     if (!linhaIndustrializada()) b_fechar->hide();
     SpeedButton1->setVisible(LeConfiguracao(QStringLiteral("GERAR_CONSUMO_TEORICO")).toLongLong() == 1);
-    SpeedButton1->setEnabled(SpeedButton1->isVisibleTo(this));
+    SpeedButton1->setEnabled(SpeedButton1->isVisibleTo(this) && !NO_Update);
     AjustaQntdTurnos();
     AceitaMotivo = false;
     // A user who may not change orders cannot move them on the planner.
@@ -577,8 +579,8 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
             if (!MainTable->isEmpty() && MainTable->canModify()) MainTable->edit();
             const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
             B_Insumos->setEnabled(naoMae);
-            B_Encerrar->setEnabled(naoMae);
-            b_fechar->setEnabled(naoMae);
+            B_Encerrar->setEnabled(naoMae && !NO_Update);
+            b_fechar->setEnabled(naoMae && !NO_Update);
             btnLiberarOP->setEnabled(naoMae && !NO_Update);
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
@@ -645,7 +647,8 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
         btnLiberarOP->setText(textoLiberar(MainTable->value(QStringLiteral("LIBERADO")).toLongLong() != 0));
     const bool naoMae = MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() == 0;
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(naoMae);
-    btnLiberarOP->setEnabled(naoMae && !NO_Update);
+    // releasing, ending and closing change orders
+    for (QToolButton* b : {B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(naoMae && !NO_Update);
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {

@@ -5,6 +5,7 @@
 // customer orders). It owns the order form and the mother-order form; the
 // order form edits the current row of MainTable in place, so the header
 // rules of MainTableBeforePost are the order form's too.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,6 @@ class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QPushButton;
-class QDate;
 class QDateEdit;
 class QRadioButton;
 class QTabWidget;
@@ -193,6 +193,23 @@ public:
     void DBPlanner2ItemMove(int row, const QDate& dia);
     // Input consumption of the current order (one ticked order at most).
     void B_InsumosClick();
+
+    // ---- ending and closing (U_ProgramacaoOrdemProducao_encerramento.cpp) ----
+    // "Encerrar": ends the ticked orders on one date.
+    void B_EncerrarClick();
+    // Ends the order on `data`; false when it was refused (the refusal
+    // shown).
+    bool EncerrarReabrirOP(const QDate& data, double idTabelaPcp);
+    // Ends ("E", on `data`) or reactivates the current order of MainTable;
+    // `botao` shows the state that follows.
+    bool encerrarReatiavarOP(const QString& operacao, QAbstractButton* botao, const QDate& data = QDate());
+    // "&Fechar" / "&Reabrir": the ticked orders.
+    void b_fecharClick();
+    // Closes ("F") or reopens ("R") the current order with its outside-ERP
+    // call and documents; false when refused.
+    bool FecharReabrirOP(const QString& operacao, QAbstractButton* botao);
+    // "&Gerar Consumo": theoretical consumption of the base day.
+    void SpeedButton1Click();
 
     // The current line's column (Q_Empresa); null without lines.
     QVariant linhaAtual(const QString& campo) const;

@@ -274,6 +274,18 @@ bool IntegracaoProtheusConfigurada() {
 
 bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
                                const QString& textoExtra) {
+    QString erro;
+    if (ExecutaIntegracaoProtheus(recurso, chave, operacao, textoExtra, &erro)) return true;
+    Messages::information(erro);
+    return false;
+}
+
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                               const QString& textoExtra, QString* erro) {
+    auto falha = [erro](const QString& texto) {
+        if (erro) *erro = texto;
+        return false;
+    };
     const QString nomeRecurso = NomeRecursoIntegracao(recurso);
     db::Connection& c = session();
     const QVariant procedure =
@@ -283,9 +295,8 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
                                 "AND IA.URL IS NOT NULL LIMIT 1"),
                  {{QStringLiteral("NOME_RECURSO"), nomeRecurso}});
     if (procedure.isNull() || procedure.toString().trimmed().isEmpty()) {
-        Messages::information(QStringLiteral("Recurso (") + nomeRecurso +
-                              QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
-        return false;
+        return falha(QStringLiteral("Recurso (") + nomeRecurso +
+                     QStringLiteral(") não lozalizado no Console de Integração. Por favor verifique."));
     }
     const QString letra = operacao == 0   ? QStringLiteral("I")
                           : operacao == 1 ? QStringLiteral("U")
@@ -302,11 +313,9 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
         sp.release();
         return true;
     } catch (const db::DbError& e) {
-        Messages::information(e.message());
-        return false;
+        return falha(e.message());
     } catch (const AppError& e) {
-        Messages::information(e.text());
-        return false;
+        return falha(e.text());
     }
 }
 

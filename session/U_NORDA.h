@@ -79,6 +79,9 @@ bool ApiRecursoConfigurado(const QString& nomeApi, const QString& nomeRecurso);
 bool IntegracaoProtheusConfigurada();
 bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
                                const QString& textoExtra = QString());
+// The same without a message box: why it failed goes to `erro`.
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                               const QString& textoExtra, QString* erro);
 QVariant IIfVariant(bool condicao, const QVariant& seVerdadeiro, const QVariant& seFalso);
 
 }  // namespace pp

@@ -104,10 +104,11 @@ const char* const MateriaPrima =
 
 const char* const Encerramento =
     "select id_tabela_pcp_encerramento, data_encerramento, usuario_encerramento,\n"
-    "       data_fechamento, usuario_fechamento\n"
+    "       data_fechamento, usuario_fechamento, tipo_encerramento,\n"
+    "       case when tipo_encerramento = 'E' then 'Em Elaboração' else 'Finalizada' end situacao\n"
     "  from norda_pcp.tabela_pcp_encerramento\n"
     " where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    " order by id_tabela_pcp_encerramento";
+    " order by id_tabela_pcp_encerramento desc";
 
 
 const char* const TipoRetorno = "select 'A' codigo, 'Aplicado' descricao union all select 'I', 'Não Aplicado'";

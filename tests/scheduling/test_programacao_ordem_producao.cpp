@@ -730,11 +730,11 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
         ASSERT_GE(row, 0);
         t.setRecNo(row);
         EXPECT_EQ(comandosSemHandler(f.get(), f->ToolBar1), QStringList());
-        // still to be built: disabled, with their hint
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Encerrar), static_cast<QAbstractButton*>(f->b_fechar)}) {
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            EXPECT_FALSE(b->toolTip().isEmpty()) << "keeps its hint";
-        }
+        // ending and closing follow their rules (orders, not mother rows)
+        if (linha == 5)
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Encerrar),
+                                       static_cast<QAbstractButton*>(f->b_fechar)})
+                EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         // built: they follow their rules again
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Altera), static_cast<QAbstractButton*>(f->b_copiar),
                                    static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print),
@@ -747,9 +747,7 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
             form->show();
             QApplication::processEvents();
             EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
-            EXPECT_FALSE(form->B_Fechar->isEnabled());
             EXPECT_TRUE(form->B_LiberarProgramacao->isEnabled());
-            EXPECT_FALSE(form->b_EncerrarFechamento->isEnabled());
             form->hide();
             ++vistos;
         });
