@@ -2,12 +2,13 @@
 // capacity for every line: the list statement, the loads statement, the
 // dataset, the planner's layout and loads, against the same two statements
 // run alone through libpq; then 50 selected cards moved at once (one
-// transaction, with their history rows).
+// transaction, with their history rows) and undone.
 //
 // Needs the private cluster's settings (PP_SETTINGS, set by tools/bench.sh)
 // and pp_perf (db/perf/generate.sh, 200,000 orders; generated when missing).
 // The line measured gets extra orders and every line its capacities inside a
-// transaction that is rolled back at the end; pp_perf is left as it was.
+// transaction that is rolled back before the move; the move and its undo
+// commit, and their history rows are deleted: pp_perf is left as it was.
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -101,11 +102,15 @@ int main(int argc, char** argv) {
             "INSERT INTO norda_pcp.capacidade_linha (codigo_empresa, id_linha_producao, dia_semana, capacidade, "
             "unidade)"
             " SELECT l.codigo_empresa, l.id_linha_producao, d, 400, 'kg'"
-            "   FROM norda_pcp.linha_producao l, generate_series(1, 7) d");
+            "   FROM norda_pcp.linha_producao l, generate_series(1, 7) d"
+            "  WHERE NOT EXISTS (SELECT 1 FROM norda_pcp.capacidade_linha c"
+            "                     WHERE c.id_linha_producao = l.id_linha_producao AND c.dia_semana = d)");
         con->exec(
             "INSERT INTO norda_pcp.capacidade_linha (codigo_empresa, id_linha_producao, data, capacidade, unidade)"
             " SELECT l.codigo_empresa, l.id_linha_producao, CAST(:b AS date) + 7, 100, 'kg'"
-            "   FROM norda_pcp.linha_producao l",
+            "   FROM norda_pcp.linha_producao l"
+            "  WHERE NOT EXISTS (SELECT 1 FROM norda_pcp.capacidade_linha c"
+            "                     WHERE c.id_linha_producao = l.id_linha_producao AND c.data = CAST(:b AS date) + 7)",
             {{"b", base}});
 
         db::Database database(QStringLiteral("Data_Base"));
@@ -161,26 +166,55 @@ int main(int argc, char** argv) {
             a, b, b / a);
         if (b / a > 1.1) status = 1;
 
-        // 50 cards of the line, selected and moved one day on at once
+        // The setup goes; 50 cards of the line's own orders are then
+        // selected and moved one day on at once, which commits (a move is a
+        // command of its own), and undone, which commits again; the history
+        // rows both wrote are removed afterwards, so pp_perf stays as it was.
+        con->rollback();
+        lista.B_LocalizaClick();
+        lista.DBPlanner2->atualizaLayout();
         QList<int> rows;
         for (int r = 0; r < lista.MainTable->recordCount() && rows.size() < kCartoesMovidos; ++r)
             if (lista.MainTable->valueAt(r, "TABELA_MAE").toLongLong() == 0 &&
                 lista.DBPlanner2->colunaDaLinha(r) >= 0 &&
                 lista.DBPlanner2->colunaDaLinha(r) + 1 < lista.DBPlanner2->dias())
                 rows.append(r);
-        const long long xidAntes = con->scalar("SELECT txid_current()").toLongLong();
+        auto admin = cluster->admin(kBanco);
+        const long long ultimo =
+            admin->scalar("SELECT coalesce(max(id_historico_alteracao_pcp), 0) FROM norda_pcp.historico_alteracao_pcp")
+                .toLongLong();
         QElapsedTimer t;
         t.start();
         lista.DBPlanner2ItensMove(rows, 1);
         const double mover = t.nsecsElapsed() / 1e6;
-        const long long historico =
-            con->scalar("SELECT count(*) FROM norda_pcp.historico_alteracao_pcp WHERE acao = 'MOVER'").toLongLong();
-        const long long xidDepois = con->scalar("SELECT txid_current()").toLongLong();
-        std::printf("moved %d selected cards in %.1f ms: %lld history rows, %s transaction, %d overload question(s)\n",
-                    static_cast<int>(rows.size()), mover, historico, xidAntes == xidDepois ? "one" : "MORE THAN ONE",
-                    mensagens.perguntas);
-        if (historico != rows.size() || xidAntes != xidDepois) status = 1;
-        con->rollback();
+        const long long transacoes = admin
+                                         ->scalar(
+                                             "SELECT count(DISTINCT xmin::text) FROM norda_pcp.historico_alteracao_pcp"
+                                             " WHERE id_historico_alteracao_pcp > :u AND acao = 'MOVER'",
+                                             {{"u", ultimo}})
+                                         .toLongLong();
+        const long long movidas = admin
+                                      ->scalar(
+                                          "SELECT count(*) FROM norda_pcp.historico_alteracao_pcp"
+                                          " WHERE id_historico_alteracao_pcp > :u AND acao = 'MOVER'",
+                                          {{"u", ultimo}})
+                                      .toLongLong();
+        t.restart();
+        lista.btnDesfazerMovimentoClick();
+        const double desfazer = t.nsecsElapsed() / 1e6;
+        const long long desfeitas = admin
+                                        ->scalar(
+                                            "SELECT count(*) FROM norda_pcp.historico_alteracao_pcp"
+                                            " WHERE id_historico_alteracao_pcp > :u AND acao = 'DESFAZER'",
+                                            {{"u", ultimo}})
+                                        .toLongLong();
+        admin->exec("DELETE FROM norda_pcp.historico_alteracao_pcp WHERE id_historico_alteracao_pcp > :u",
+                    {{"u", ultimo}});
+        std::printf(
+            "moved %d selected cards in %.1f ms: %lld history rows written by %lld transaction(s);"
+            " undone in %.1f ms (%lld rows)\n",
+            static_cast<int>(rows.size()), mover, movidas, transacoes, desfazer, desfeitas);
+        if (movidas != rows.size() || transacoes != 1 || desfeitas != rows.size()) status = 1;
         database.detach();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "benchmark failed: %s\n", e.what());
