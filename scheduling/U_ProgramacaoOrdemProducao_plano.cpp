@@ -44,10 +44,10 @@ void TF_ProgramacaoOrdemProducao::criaPlanejamento() {
                                      st->standardIcon(QStyle::SP_ArrowBack));
     btnDesfazerMovimento->setShortcut(QKeySequence::Undo);
     btnImprimirPlano = criaBotao(QStringLiteral("btnImprimirPlano"), tr("Imprimir Plano"),
-                                 tr("Imprimir o plano das semanas visíveis da linha"), 90,
+                                 tr("Imprimir o plano das semanas visíveis da linha"), 95,
                                  st->standardIcon(QStyle::SP_FileDialogDetailedView));
     btnCapacidadeLinha = criaBotao(QStringLiteral("btnCapacidadeLinha"), tr("Capacidade da Linha"),
-                                   tr("Capacidade da linha por dia da semana e por data"), 91,
+                                   tr("Capacidade da linha por dia da semana e por data"), 96,
                                    st->standardIcon(QStyle::SP_FileDialogInfoView));
     conectaComando(btnDesfazerMovimento, this, [this] { btnDesfazerMovimentoClick(); });
     conectaComando(btnImprimirPlano, this, [this] { btnImprimirPlanoClick(); });

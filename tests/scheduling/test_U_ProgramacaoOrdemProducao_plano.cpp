@@ -87,6 +87,13 @@ TEST_F(PlanoSemanalTest, DayLoadsAgainstCapacityCancelledLeftOut) {
     EXPECT_TRUE(p.cargas().contains(p.primeiroDia()));
     EXPECT_TRUE(p.cargas().contains(p.diaDaColuna(p.dias() - 1)));
 
+    // the plan's commands have places of their own on the toolbar
+    for (QToolButton* b : {f->btnDesfazerMovimento, f->btnImprimirPlano, f->btnCapacidadeLinha})
+        for (QToolButton* outro : f->ToolBar1->findChildren<QToolButton*>())
+            if (outro != b && outro->isVisibleTo(f.get()) && b->isVisibleTo(f.get()))
+                EXPECT_FALSE(outro->geometry().intersects(b->geometry()))
+                    << b->objectName().toStdString() << " over " << outro->objectName().toStdString();
+
     // without capacity the planner looks as before
     db.admin()->exec("DELETE FROM norda_pcp.capacidade_linha WHERE id_linha_producao = :l", {{"l", linha}});
     f->B_LocalizaClick();
