@@ -20,5 +20,8 @@ inline constexpr char TabelaPcpRendimento[] = "norda_pcp.sq_tabela_pcp_rendiment
 inline constexpr char PesagemDesossa[] = "norda_pec.sq_pesagem_desossa";
 inline constexpr char IntegracaoLog[] = "norda_mat.sq_integracao_log";
 inline constexpr char MovimentoEstoque[] = "norda_mat.sq_movimento_estoque";
+inline constexpr char CapacidadeLinha[] = "norda_pcp.sq_capacidade_linha";
+inline constexpr char HistoricoAlteracaoPcp[] = "norda_pcp.sq_historico_alteracao_pcp";
+inline constexpr char ImpressaoPlanoPcp[] = "norda_pcp.sq_impressao_plano_pcp";
 
 }  // namespace pp::data::sequencias

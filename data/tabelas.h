@@ -123,6 +123,11 @@ inline constexpr char EspecieGado[] = "norda_pec.especie_gado";
 inline constexpr char Pecuarista[] = "norda_pec.pecuarista";
 inline constexpr char PropriedadeRural[] = "norda_pec.propriedade_rural";
 inline constexpr char ParametrosPecuaria[] = "norda_pec.parametros";
+// week planning: capacity per line and weekday or date, change history of
+// the orders, prints of the week plan
+inline constexpr char CapacidadeLinha[] = "norda_pcp.capacidade_linha";
+inline constexpr char HistoricoAlteracaoPcp[] = "norda_pcp.historico_alteracao_pcp";
+inline constexpr char ImpressaoPlanoPcp[] = "norda_pcp.impressao_plano_pcp";
 
 // companies, accounts, invoices, finance, staff, costs
 inline constexpr char Empresa[] = "norda_fis.empresa";

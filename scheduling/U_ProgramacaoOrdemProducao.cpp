@@ -130,6 +130,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     criaAbas();
     principal->addWidget(PageControl1, 1);
     criaToolbar();
+    criaPlanejamento();
 
     // FormCreate: the order form and the mother-order form live as long as
     // the list.
@@ -551,6 +552,7 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
         MainTable->open();
 
         ReposicionarCalendario();
+        atualizaCargas();
         setarCaptionBotaoFechar(b_fechar);
         mostraAba(TabProducaoEncomenda, linhaAtual(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).toLongLong() == 1);
 
@@ -585,6 +587,7 @@ void TF_ProgramacaoOrdemProducao::recarrega(bool ativaVisaoDaLinha) {
         }
         btnLiberarOP->setVisible(abaAtual() == TabIndustrializados);
     }
+    habilitaPlanejamento();
     ligaGrades();
     OrganizaBarraFerramentas(ToolBar1);
 }
@@ -871,42 +874,7 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick() {
     DBPlanner2->viewport()->update();
 }
 
-void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(int row, const QDate& dia) {
-    if (NO_Update || !dia.isValid()) return;
-    if (MainTable->recNo() != row) MainTable->setRecNo(row);
-    if (MainTable->recNo() != row) return;
-    if (MainTable->value(QStringLiteral("TABELA_MAE")).toLongLong() != 0) return;
-    std::exception_ptr falha;
-    {
-        // the move writes the programming date only
-        UpdateSql* doCabecalho = MainTable->updateObject();
-        struct Restaura {
-            Dataset* ds;
-            UpdateSql* upd;
-            ~Restaura() { ds->setUpdateObject(upd); }
-        } restaura{MainTable, doCabecalho};
-        MainTable->setUpdateObject(UPD_MoveCartao);
-        db::TransactionScope scope(MainTable->connection());
-        try {
-            MainTable->edit();
-            MainTable->setValue(QStringLiteral("DATA_PROGRAMACAO"), QDateTime(dia, QTime(0, 0)));
-            MainTable->post();
-            MainTable->applyUpdates();
-            scope.commit();
-        } catch (...) {
-            falha = std::current_exception();
-        }
-    }  // rolled back here unless committed
-    if (falha) {
-        // The card goes back where it was stored.
-        if (MainTable->editing())
-            MainTable->cancel();
-        else
-            MainTable->revertRecord();
-        std::rethrow_exception(falha);
-    }
-    MainTable->commitUpdates();
-}
+// DBPlanner2ItemMove and the rest of the week planning: U_ProgramacaoOrdemProducao_plano.cpp
 
 // ---------------------------------------------------------------- captions, planner, shifts
 

@@ -14,12 +14,14 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "order/rules/botao_fechar_rules.h"
+#include "scheduling/rules/movimento_plano_rules.h"
 
 class QAbstractButton;
 class QBoxLayout;
 class QComboBox;
 class QPushButton;
 class QDateEdit;
+class QLabel;
 class QRadioButton;
 class QTabWidget;
 
@@ -30,6 +32,7 @@ class FichaOrdemProducao;
 class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoDetalheMae;
 class TWeekPlanner;
+struct PlanoSemanal;
 
 class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5 {
     Q_OBJECT
@@ -210,6 +213,32 @@ public:
     bool FecharReabrirOP(const QString& operacao, QAbstractButton* botao);
     // "&Gerar Consumo": theoretical consumption of the base day.
     void SpeedButton1Click();
+    // ---- week planning: day loads, several cards at once, undo, printed plan
+    QToolButton* btnDesfazerMovimento;  // "Desfazer Movimento" (Ctrl+Z)
+    QToolButton* btnImprimirPlano;      // "Imprimir Plano"
+    QToolButton* btnCapacidadeLinha;    // "Capacidade da Linha"
+    QLabel* lbCargaGenerica;            // the week's day loads under the generic grid
+    QAction* ExportarPlano1;            // the plan's grid to a spreadsheet
+    // Cards dragged together or moved by the keyboard: every row by `dias`.
+    void DBPlanner2ItensMove(const QList<int>& rows, int dias);
+    // Moves rows to days in one transaction, all or nothing, after asking
+    // once when a day would go above its capacity; false when nothing moved
+    // ("Não", nothing to move, no rights). Throws what the write threw.
+    bool moveCartoes(const QList<QPair<int, QDate>>& destinos);
+    // Writes back the previous dates of this window's last move.
+    void btnDesfazerMovimentoClick();
+    int niveisDesfazer() const { return desfazer_.niveis(); }
+    void btnImprimirPlanoClick();
+    // The plan of the visible weeks to a PDF or XLSX file; the reason when
+    // it could not be written, empty on success.
+    QString salvaPlanoPdf(const QString& arquivo);
+    QString exportaPlanoXlsx(const QString& arquivo);
+    void btnCapacidadeLinhaClick();
+    // Reads the current line's day loads for the planner's days again.
+    void atualizaCargas();
+    // Enter on the planner with a card focused opens it; elsewhere the
+    // form's Enter rule.
+    bool FormKeyPress(QKeyEvent* event) override;
 
     // The current line's column (Q_Empresa); null without lines.
     QVariant linhaAtual(const QString& campo) const;
@@ -217,6 +246,12 @@ public:
     bool formularioOrdemVisivel() const;
 
 private:
+    void criaPlanejamento();
+    void habilitaPlanejamento();
+    void gravaMovimentos(const QList<QPair<int, QDateTime>>& destinos, const movimento_plano::Movimentacao& movimento,
+                         bool desfazendo);
+    PlanoSemanal montaPlano();
+    movimento_plano::PilhaDesfazer desfazer_;
     void criaToolbar();
     void conectaComandos();
     void criaAbas();

@@ -21,6 +21,7 @@
 #include "order/rules/ordem_form_sql.h"
 #include "platform/connection.h"
 #include "platform/result.h"
+#include "scheduling/rules/carga_linha_rules.h"
 #include "scheduling/rules/copia_ordem_rules.h"
 #include "scheduling/rules/copia_ordem_sql.h"
 #include "session/U_NORDA.h"
@@ -324,6 +325,11 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
                 return;
         }
     }
+
+    // a day the copies would put above the target line's capacity: asked once
+    const QString sobrecarga =
+        carga_linha::perguntaSobrecargaCopia(con, p.origem, quantidadeCopias(), p.idLinha, p.programacao);
+    if (!sobrecarga.isEmpty() && Messages::question(sobrecarga, MsgButtons::YesNo) != MsgResult::Yes) return;
 
     // 11. the copy, all or nothing
     {

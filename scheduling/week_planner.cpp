@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "core/dataset.h"
 #include "framework/exception_guard.h"
@@ -53,8 +54,9 @@ void TWeekPlanner::setDataset(Dataset* dataset) {
         // before the next paint.
         connect(dataset_, &Dataset::resetDone, this, &TWeekPlanner::sujaLayout);
         // A reload or a removed row leaves no card selected.
-        connect(dataset_, &Dataset::resetDone, this, [this] { linhaSelecionada_ = -1; });
-        connect(dataset_, &Dataset::rowRemoved, this, [this] { linhaSelecionada_ = -1; });
+        connect(dataset_, &Dataset::resetDone, this, &TWeekPlanner::limpaSelecao);
+        connect(dataset_, &Dataset::rowRemoved, this, &TWeekPlanner::limpaSelecao);
+        connect(dataset_, &Dataset::rowInserted, this, &TWeekPlanner::limpaSelecao);
         connect(dataset_, &Dataset::rowInserted, this, &TWeekPlanner::sujaLayout);
         connect(dataset_, &Dataset::rowRemoved, this, &TWeekPlanner::sujaLayout);
         connect(dataset_, &Dataset::rowChanged, this, &TWeekPlanner::sujaLayout);
@@ -101,7 +103,9 @@ int TWeekPlanner::primeiraPosicaoVisivel() const { return verticalScrollBar()->v
 
 int TWeekPlanner::colunasVisiveis() const { return qMax(1, viewport()->width() / LarguraDia); }
 
-int TWeekPlanner::posicoesVisiveis() const { return qMax(1, (viewport()->height() - AlturaCabecalho) / AlturaPosicao); }
+int TWeekPlanner::posicoesVisiveis() const {
+    return qMax(1, (viewport()->height() - alturaCabecalho()) / AlturaPosicao);
+}
 
 void TWeekPlanner::ajustaBarras() {
     const int colunas = colunasVisiveis();
@@ -192,7 +196,7 @@ int TWeekPlanner::posicaoDaLinha(int row) {
 
 QRect TWeekPlanner::retanguloCelula(int coluna, int posicao) const {
     const int x = (coluna - primeiraColunaVisivel()) * LarguraDia;
-    const int y = AlturaCabecalho + (posicao - primeiraPosicaoVisivel()) * AlturaPosicao;
+    const int y = alturaCabecalho() + (posicao - primeiraPosicaoVisivel()) * AlturaPosicao;
     return QRect(x, y, LarguraDia, AlturaPosicao);
 }
 
@@ -211,8 +215,8 @@ int TWeekPlanner::colunaEm(const QPoint& ponto) const {
 int TWeekPlanner::linhaEm(const QPoint& ponto) {
     garanteLayout();
     const int coluna = colunaEm(ponto);
-    if (coluna < 0 || ponto.y() < AlturaCabecalho) return -1;
-    const int posicao = primeiraPosicaoVisivel() + (ponto.y() - AlturaCabecalho) / AlturaPosicao;
+    if (coluna < 0 || ponto.y() < alturaCabecalho()) return -1;
+    const int posicao = primeiraPosicaoVisivel() + (ponto.y() - alturaCabecalho()) / AlturaPosicao;
     if (posicao >= Posicoes) return -1;
     const int i = lugares_[static_cast<size_t>(coluna) * Posicoes + posicao];
     if (i < 0) return -1;
@@ -238,8 +242,8 @@ void TWeekPlanner::paintEvent(QPaintEvent*) {
     // Day columns: weekends shaded, a strong line where a week begins.
     const QColor linha(210, 210, 210);
     for (int c = primeira; c <= ultima; ++c) {
-        const QRect col = retanguloCelula(c, primeiraPos).adjusted(0, -AlturaCabecalho, 0, 0);
-        const QRect coluna(col.x(), AlturaCabecalho, LarguraDia, area.height());
+        const QRect col = retanguloCelula(c, primeiraPos);
+        const QRect coluna(col.x(), alturaCabecalho(), LarguraDia, area.height());
         if (diaDaColuna(c).dayOfWeek() >= 6) p.fillRect(coluna, QColor(246, 246, 246));
         p.setPen(diaDaColuna(c).dayOfWeek() == 1 ? QPen(Qt::darkGray, 2) : QPen(linha));
         p.drawLine(coluna.topLeft(), coluna.bottomLeft());
@@ -262,13 +266,13 @@ void TWeekPlanner::paintEvent(QPaintEvent*) {
         const QRect alvo = retanguloCelula(colunaAlvo_, primeiraPos);
         p.setPen(QPen(QColor(0, 0, 128), 2, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(alvo.x() + 1, AlturaCabecalho + 1, LarguraDia - 2, area.height() - AlturaCabecalho - 2));
+        p.drawRect(QRect(alvo.x() + 1, alturaCabecalho() + 1, LarguraDia - 2, area.height() - alturaCabecalho() - 2));
     }
     pintaCabecalho(p, primeira, ultima);
 }
 
 void TWeekPlanner::pintaCabecalho(QPainter& p, int primeira, int ultima) {
-    const QRect faixa(0, 0, viewport()->width(), AlturaCabecalho);
+    const QRect faixa(0, 0, viewport()->width(), alturaCabecalho());
     p.fillRect(faixa, palette().button());
     QFont fonte = font();
     fonte.setBold(true);
@@ -280,8 +284,13 @@ void TWeekPlanner::pintaCabecalho(QPainter& p, int primeira, int ultima) {
         if (dia == hoje) p.fillRect(r, QColor(255, 240, 200));
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(r, Qt::AlignCenter, nomeDia(dia) + u' ' + dia.toString(QStringLiteral("dd/MM/yyyy")));
+        if (mostraCargas_) {
+            const auto carga = cargas_.constFind(dia);
+            if (carga != cargas_.cend()) pintaCarga(p, QRect(r.x(), AlturaCabecalho, LarguraDia, AlturaCarga), *carga);
+            p.setFont(fonte);
+        }
         p.setPen(dia.dayOfWeek() == 1 ? QPen(Qt::darkGray, 2) : QPen(QColor(190, 190, 190)));
-        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.drawLine(r.x(), 0, r.x(), faixa.bottom());
     }
     p.setPen(QColor(160, 160, 160));
     p.drawLine(faixa.bottomLeft(), faixa.bottomRight());
@@ -294,6 +303,16 @@ void TWeekPlanner::pintaCartao(QPainter& p, const Cartao& c, const QRect& r) {
     p.setPen(atual ? QPen(QColor(0, 0, 128), 2) : QPen(QColor(150, 150, 150)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (marcadas_.size() > 1 && marcadas_.contains(c.row)) {
+        // several selected: a strong frame and a corner mark on each
+        p.setPen(QPen(QColor(255, 128, 0), 3));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.fillRect(QRect(r.right() - 10, r.top() + 2, 8, 8), QColor(255, 128, 0));
+    }
+    if (c.row == linhaSelecionada_ && hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
     QFont fonte = font();
     fonte.setPointSize(a.pontos);
     fonte.setBold(a.negrito);
@@ -319,10 +338,34 @@ void TWeekPlanner::mousePressEvent(QMouseEvent* event) {
     if (row < 0) return;
     guarded([&] {
         if (dataset_->recNo() != row) dataset_->setRecNo(row);
-        if (dataset_->recNo() == row) {
-            linhaSelecionada_ = row;
-            emit itemSelecionado(row);
+        if (dataset_->recNo() != row) return;
+        const Qt::KeyboardModifiers m = event->modifiers();
+        if (m & Qt::ControlModifier) {
+            // adds the card to the selection, or takes it out
+            if (marcadas_.isEmpty() && linhaSelecionada_ >= 0) marcadas_.insert(linhaSelecionada_);
+            if (marcadas_.contains(row) && marcadas_.size() > 1)
+                marcadas_.remove(row);
+            else
+                marcadas_.insert(row);
+            ancora_ = row;
+        } else if (m & Qt::ShiftModifier && ancora_ >= 0 && colunaDaLinha(ancora_) >= 0) {
+            // every card from the anchor to this one, by day and position
+            garanteLayout();
+            const auto ordem = [this](int r) { return colunaDaLinha(r) * Posicoes + posicaoDaLinha(r); };
+            const int de = qMin(ordem(ancora_), ordem(row)), ate = qMax(ordem(ancora_), ordem(row));
+            marcadas_.clear();
+            for (const Cartao& c : cartoes_) {
+                const int o = c.coluna * Posicoes + c.posicao;
+                if (o >= de && o <= ate) marcadas_.insert(c.row);
+            }
+        } else if (!marcadas_.contains(row) || marcadas_.size() <= 1) {
+            // a plain click selects this card alone; on one of several
+            // selected cards it keeps them for a drag
+            marcadas_ = {row};
+            ancora_ = row;
         }
+        linhaSelecionada_ = row;
+        emit itemSelecionado(row);
     });
     viewport()->update();
 }
@@ -349,8 +392,21 @@ void TWeekPlanner::mouseReleaseEvent(QMouseEvent* event) {
     colunaAlvo_ = -1;
     unsetCursor();
     viewport()->update();
+    if (!soltou && row >= 0 && event->button() == Qt::LeftButton &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && marcadas_.size() > 1) {
+        // a plain click on one of several selected cards, without a drag
+        marcadas_ = {row};
+        ancora_ = row;
+        return;
+    }
     if (!soltou || row < 0 || coluna < 0) return;
-    if (coluna == colunaDaLinha(row)) return;  // same day: nothing moves
+    const int origem = colunaDaLinha(row);
+    if (coluna == origem) return;  // same day: nothing moves
+    if (marcadas_.size() > 1 && marcadas_.contains(row)) {
+        const QList<int> rows = linhasMoveis(linhasMarcadas());
+        if (!rows.isEmpty()) emit itensMovidos(rows, coluna - origem);
+        return;
+    }
     emit itemMovido(row, diaDaColuna(coluna));
 }
 
@@ -364,7 +420,29 @@ void TWeekPlanner::keyPressEvent(QKeyEvent* event) {
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const int key = event->key();
+    const bool seta = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (seta && ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        // the selected cards one day back or forward
+        const QList<int> rows = linhasMoveis(linhasMarcadas());
+        if (!rows.isEmpty()) emit itensMovidos(rows, key == Qt::Key_Left ? -1 : 1);
+        event->accept();
+        return;
+    }
+    if (seta && !ctrl && temFoco()) {
+        const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+        const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+        const int vizinho = cartaoVizinho(linhaSelecionada_, dx, dy);
+        if (vizinho >= 0) guarded([&] { focaLinha(vizinho, shift); });
+        event->accept();
+        return;
+    }
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (temFoco()) emit itemDuploClique(linhaSelecionada_);
+            break;
         case Qt::Key_Left:
             h->setValue(h->value() - 1);
             break;
@@ -406,6 +484,141 @@ void TWeekPlanner::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+}
+
+// ---------------------------------------------------------------- selection
+
+void TWeekPlanner::limpaSelecao() {
+    linhaSelecionada_ = -1;
+    marcadas_.clear();
+    ancora_ = -1;
+}
+
+void TWeekPlanner::selecionaLinha(int row) {
+    linhaSelecionada_ = row;
+    marcadas_.clear();
+    if (row >= 0) marcadas_.insert(row);
+    ancora_ = row;
+    viewport()->update();
+}
+
+void TWeekPlanner::marcaLinhas(const QList<int>& rows) {
+    marcadas_ = QSet<int>(rows.cbegin(), rows.cend());
+    if (!rows.isEmpty()) {
+        linhaSelecionada_ = rows.last();
+        ancora_ = rows.first();
+    }
+    viewport()->update();
+}
+
+QList<int> TWeekPlanner::linhasMarcadas() {
+    garanteLayout();
+    QSet<int> rows = marcadas_;
+    if (rows.isEmpty() && linhaSelecionada_ >= 0) rows.insert(linhaSelecionada_);
+    QList<int> lista;
+    for (const Cartao& c : cartoes_)  // already by row; sort by day and position below
+        if (rows.contains(c.row)) lista.append(c.row);
+    std::sort(lista.begin(), lista.end(), [this](int a, int b) {
+        const int ca = colunaDaLinha(a), cb = colunaDaLinha(b);
+        return ca != cb ? ca < cb : posicaoDaLinha(a) < posicaoDaLinha(b);
+    });
+    return lista;
+}
+
+QList<int> TWeekPlanner::linhasMoveis(const QList<int>& rows) const {
+    QList<int> moveis;
+    if (!movimentoPermitido_) return moveis;
+    for (int r : rows)
+        if (!cartaoMovel_ || cartaoMovel_(r)) moveis.append(r);
+    return moveis;
+}
+
+bool TWeekPlanner::temFoco() { return linhaSelecionada_ >= 0 && colunaDaLinha(linhaSelecionada_) >= 0; }
+
+int TWeekPlanner::cartaoVizinho(int row, int dx, int dy) {
+    garanteLayout();
+    const int coluna = colunaDaLinha(row), posicao = posicaoDaLinha(row);
+    if (coluna < 0) return -1;
+    const auto em = [this](int c, int p) { return lugares_[static_cast<size_t>(c) * Posicoes + p]; };
+    if (dy != 0) {
+        for (int p = posicao + dy; p >= 0 && p < Posicoes; p += dy)
+            if (em(coluna, p) >= 0) return cartoes_[static_cast<size_t>(em(coluna, p))].row;
+        return -1;
+    }
+    // the nearest day that has cards, and there the card nearest in position
+    for (int c = coluna + dx; c >= 0 && c < dias_; c += dx) {
+        for (int d = 0; d < Posicoes; ++d) {
+            if (posicao - d >= 0 && em(c, posicao - d) >= 0)
+                return cartoes_[static_cast<size_t>(em(c, posicao - d))].row;
+            if (posicao + d < Posicoes && em(c, posicao + d) >= 0)
+                return cartoes_[static_cast<size_t>(em(c, posicao + d))].row;
+        }
+    }
+    return -1;
+}
+
+void TWeekPlanner::focaLinha(int row, bool acrescenta) {
+    if (dataset_->recNo() != row) dataset_->setRecNo(row);
+    if (dataset_->recNo() != row) return;
+    linhaSelecionada_ = row;
+    if (acrescenta) {
+        if (marcadas_.isEmpty()) marcadas_.insert(row);
+        marcadas_.insert(row);
+    } else {
+        marcadas_ = {row};
+        ancora_ = row;
+    }
+    garanteVisivel(row);
+    emit itemSelecionado(row);
+    viewport()->update();
+}
+
+void TWeekPlanner::garanteVisivel(int row) {
+    const int coluna = colunaDaLinha(row), posicao = posicaoDaLinha(row);
+    if (coluna < 0) return;
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    if (coluna < h->value())
+        h->setValue(coluna);
+    else if (coluna >= h->value() + colunasVisiveis())
+        h->setValue(coluna - colunasVisiveis() + 1);
+    if (posicao < v->value())
+        v->setValue(posicao);
+    else if (posicao >= v->value() + posicoesVisiveis())
+        v->setValue(posicao - posicoesVisiveis() + 1);
+}
+
+// ---------------------------------------------------------------- day loads
+
+void TWeekPlanner::setCargas(const carga_linha::Cargas& cargas) {
+    cargas_ = cargas;
+    const bool mostra = carga_linha::algumaCapacidade(cargas_);
+    if (mostra != mostraCargas_) {
+        mostraCargas_ = mostra;
+        ajustaBarras();
+    }
+    viewport()->update();
+}
+
+void TWeekPlanner::pintaCarga(QPainter& p, const QRect& r, const carga_linha::CargaDia& carga) {
+    const carga_linha::Nivel nivel = carga_linha::nivel(carga);
+    if (nivel == carga_linha::Nivel::SemCapacidade) return;
+    const QColor cor = carga_linha::corNivel(nivel);
+    const QRect barra(r.x() + 6, r.y() + 3, r.width() - 12, 7);
+    p.fillRect(barra, QColor(225, 225, 225));
+    const double f =
+        carga.capacidade && *carga.capacidade > 0 ? carga_linha::fracao(carga) : (carga.quantidade > 0 ? 1 : 0);
+    p.fillRect(QRect(barra.x(), barra.y(), static_cast<int>(barra.width() * qBound(0.0, f, 1.0)), barra.height()), cor);
+    p.setPen(QColor(150, 150, 150));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(barra.adjusted(0, 0, -1, -1));
+    QFont fonte = font();
+    fonte.setBold(nivel == carga_linha::Nivel::Excesso);
+    fonte.setPointSizeF(qMax(6.0, fonte.pointSizeF() - 1));
+    p.setFont(fonte);
+    p.setPen(nivel == carga_linha::Nivel::Normal ? palette().color(QPalette::ButtonText) : cor.darker(130));
+    p.drawText(QRect(r.x() + 2, barra.bottom() + 1, r.width() - 4, r.bottom() - barra.bottom() - 1), Qt::AlignCenter,
+               carga_linha::textoCarga(carga));
 }
 
 void TWeekPlanner::wheelEvent(QWheelEvent* event) {

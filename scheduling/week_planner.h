@@ -7,15 +7,29 @@
 //
 // A click selects the card's row in the dataset, a double click asks for the
 // row to be opened, and dragging a card to another day asks for it to be
-// moved there (the owner stores it). Arrow keys, Page Up/Down, Home/End and
-// the mouse wheel (with Shift: across days) scroll.
+// moved there (the owner stores it). Ctrl+click adds or takes a card from
+// the selection, Shift+click selects the cards from the last clicked one to
+// this one; dragging one of several selected cards asks for all of them to
+// move by the same number of days. Once a card is focused (clicked), the
+// arrow keys move the focus between cards (with Shift: adding to the
+// selection), Enter asks for the focused card to be opened and Ctrl+Left /
+// Ctrl+Right for the selected cards to move one day; with no card focused
+// the arrow keys scroll. Page Up/Down, Home/End and the mouse wheel (with
+// Shift: across days) scroll.
+//
+// Given the loads of the days (setCargas), a band under the day names shows
+// each day's planned quantity against its capacity as a bar and a figure;
+// with no capacity on any day the band is not there.
 #include <QAbstractScrollArea>
 #include <QDate>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "scheduling/rules/aparencia_cartao.h"
+#include "scheduling/rules/carga_linha_rules.h"
 
 namespace pp {
 
@@ -61,7 +75,19 @@ public:
     // The row of the card the user selected (a click), -1 when none; a
     // reload clears it.
     int linhaSelecionada() const { return linhaSelecionada_; }
-    void selecionaLinha(int row) { linhaSelecionada_ = row; }
+    void selecionaLinha(int row);
+    // The selected cards' rows (at least the selected card's), by day and
+    // position; Ctrl/Shift+click and Shift+arrows select several.
+    QList<int> linhasMarcadas();
+    bool linhaMarcada(int row) const { return marcadas_.contains(row); }
+    void marcaLinhas(const QList<int>& rows);
+
+    // The day loads shown in the band under the day names (cleared by an
+    // empty map).
+    void setCargas(const carga_linha::Cargas& cargas);
+    const carga_linha::Cargas& cargas() const { return cargas_; }
+    bool mostraCargas() const { return mostraCargas_; }
+    int alturaCabecalho() const { return AlturaCabecalho + (mostraCargas_ ? AlturaCarga : 0); }
     // Lays the cards out now (normally done lazily before painting).
     void atualizaLayout();
     int cartoes();               // cards laid out
@@ -77,11 +103,15 @@ public:
     static constexpr int LarguraDia = 150;
     static constexpr int AlturaPosicao = 64;
     static constexpr int AlturaCabecalho = 34;
+    static constexpr int AlturaCarga = 30;
 
 signals:
     void itemSelecionado(int row);
     void itemDuploClique(int row);
     void itemMovido(int row, const QDate& novoDia);
+    // Several selected cards dragged together, or the selection moved by
+    // the keyboard: every row by `dias` days.
+    void itensMovidos(const QList<int>& rows, int dias);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,7 +136,15 @@ private:
     int posicoesVisiveis() const;
     void pintaCabecalho(class QPainter& p, int primeira, int ultima);
     void pintaCartao(class QPainter& p, const Cartao& c, const QRect& r);
-
+    void pintaCarga(class QPainter& p, const QRect& r, const carga_linha::CargaDia& carga);
+    void limpaSelecao();
+    bool temFoco();
+    // The card next to the focused one: across days (dx) or within its day (dy).
+    int cartaoVizinho(int row, int dx, int dy);
+    void focaLinha(int row, bool acrescenta);
+    void garanteVisivel(int row);
+    // The rows of the selection that may move (none when moving is off).
+    QList<int> linhasMoveis(const QList<int>& rows) const;
     Dataset* dataset_ = nullptr;
     QString campoData_ = QStringLiteral("DATA_PROGRAMACAO");
     QString campoPosicao_ = QStringLiteral("CAMPO_RESOURCE");
@@ -127,6 +165,10 @@ private:
 
     int linhaPressionada_ = -1;
     int linhaSelecionada_ = -1;
+    QSet<int> marcadas_;
+    int ancora_ = -1;  // where a Shift+click range starts
+    carga_linha::Cargas cargas_;
+    bool mostraCargas_ = false;
     QPoint pontoPressionado_;
     bool arrastando_ = false;
     int colunaAlvo_ = -1;

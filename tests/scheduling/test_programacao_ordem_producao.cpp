@@ -740,6 +740,11 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
                                    static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print),
                                    static_cast<QAbstractButton*>(f->btnLiberarOP)})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        // week planning: the plan's commands on planner lines only; undo
+        // once this window moved something
+        EXPECT_TRUE(f->btnCapacidadeLinha->isEnabled());
+        EXPECT_EQ(f->btnImprimirPlano->isVisibleTo(f.get()), linha == 1);
+        EXPECT_FALSE(f->btnDesfazerMovimento->isEnabled());
 
         int vistos = 0;
         quandoAbrir([&](QDialog*) {
