@@ -6,6 +6,7 @@
 // widget live in order/rules/ordem_form_rules.
 #include <QList>
 #include <array>
+#include <memory>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -34,7 +35,10 @@ namespace pp {
 class DataBindings;
 class DataGridView;
 class DatasetModel;
+class GroupedDatasetModel;
+class GroupedGridView;
 class LookupField;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 class UpdateSql;
@@ -150,7 +154,7 @@ public:
     QPushButton* SpeedButton2;          // closing tab's "Consumo Insumos"
     DataGridView* cxGridItens;
     DatasetModel* cxGridItensDBTableView1;
-    DataGridView* cxGridMateriaPrima;
+    GroupedGridView* cxGridMateriaPrima;  // grouped by process on lines with stages
     DatasetModel* cxGridMateriaPrimaDBTableView1;
     DataGridView* cxGridInsumos;
     DatasetModel* cxGridInsumosDBTableView1;
@@ -202,6 +206,34 @@ public:
     void btnExcluiMateriaPrimaManualClick();
     void Q_MateriaPrimaManualAfterInsert();
     void Q_MateriaPrimaManualBeforePost();
+
+    // ---- raw material and leftovers (U_ProgramacaoOrdemProducaoDetalhe_materia_prima.cpp) --------
+    UpdateSql* Upd_MateriaPrima;
+    GroupedDatasetModel* cxGridMateriaPrimaAgrupado;
+    GroupedGridView* cxGridSobra;
+    DatasetModel* cxGridSobraDBTableView1;
+    GroupedDatasetModel* cxGridSobraAgrupado;
+    QPushButton* b_addMateria;
+    QPushButton* b_modificaMateria;
+    QPushButton* b_excluiMateria;
+    QPushButton* b_AtualizaMateriaPrima;  // "&Atualizar Matéria-Prima"
+    QPushButton* btnAdicionaSobra;
+    QPushButton* btnAlteraSobra;
+    QPushButton* btnExcluiSobra;
+    TF_ProgramacaoOrdemProducaoDetalheMateria* F_Materia;
+    // `sobra`: the action came from the leftovers tab.
+    void b_addMateriaClick(bool sobra = false);
+    void b_modificaMateriaClick(bool sobra = false);
+    void b_excluiMateriaClick(bool sobra = false);
+    void b_AtualizaMateriaPrimaClick();
+    // Opens a raw material row (not a leftover) of this order in the raw
+    // material dialog for a change, as its modify button does (the items tab
+    // sends the user there when a row lacks its slaughter lot).
+    void abreMateriaPrima(const QVariant& idOrdemProducao);
+    void Q_MateriaPrimaBeforeInsert();
+    void Q_MateriaPrimaAfterInsert();
+    void Q_MateriaPrimaBeforePost();
+    void Q_MateriaPrimaBeforeDelete();
 
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
@@ -292,6 +324,13 @@ private:
     void reabreInsumos();
     void mostraGradeInsumos(bool mostra, const QString& mensagem);
     void criaMateriaPrimaManual();
+    void criaMateriaPrima();
+    void criaSobras();
+    GroupedGridView* criaGradeMateriaPrima(QWidget* aba, const char* nome, DatasetModel*& modelo,
+                                           GroupedDatasetModel*& agrupado);
+    void aplicaMateriaPrima();  // grouping, unit column, the generate button
+    void reabreMateriaPrima();
+    void preparaDialogoMateria(bool sobra);
     void abreMateriaPrimaManual();
     void criaAbaFechamento();
     void criaAbaBeneficiamento();
@@ -325,6 +364,10 @@ private:
     bool ordemEditavel_ = true;  // the order's state lets it be changed
     bool salvouAoFechar_ = false;
     bool insumoPeloDialogo_ = false;  // the inputs dialog saves the row itself
+    // The slaughter data a raw material row passes on to the items, written
+    // in that row's save once every check passed.
+    struct ItensPendentes;
+    std::shared_ptr<ItensPendentes> itensPendentes_;
 };
 
 }  // namespace pp
