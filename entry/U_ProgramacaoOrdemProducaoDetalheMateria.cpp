@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,9 +95,14 @@ TF_ProgramacaoOrdemProducaoDetalheMateria::TF_ProgramacaoOrdemProducaoDetalheMat
     Q_Procedencias = novo("Q_Procedencias", materia_prima_sql::Procedencias);
 
     auto* v = new QVBoxLayout(Panel_Client);
-    pnlPrincipal = new QWidget(Panel_Client);
+    // the fields scroll when the dialog's fixed height does not hold them
+    auto* rolagem = new QScrollArea(Panel_Client);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    pnlPrincipal = new QWidget(rolagem);
     pnlPrincipal->setObjectName(QStringLiteral("pnlPrincipal"));
-    v->addWidget(pnlPrincipal);
+    rolagem->setWidget(pnlPrincipal);
+    v->addWidget(rolagem, 2);
     criaCampos();
     criaPaginasProcedencia();
     v->addWidget(PGC_Procedencias);
@@ -607,6 +613,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow() {
     else if (tsTerminal)
         pgLoteAbate->setCurrentWidget(tsTerminal);
     pgLoteAbate->setVisible(temPagina);
+    setMinimumHeight(0);
     resize(width(), temPagina ? 830 : 699);
     if (paginaLote) {
         edtLinhaAbate->setText(QStringLiteral("0"));

@@ -76,9 +76,9 @@ SELECT nextval('norda_pcp.sq_ordem_producao'), t.id_tabela_pcp, 1, m.procedencia
   FROM norda_pcp.tabela_pcp t
   JOIN (VALUES ('MP: lotes, terminais e procedências', 11001, 20, 1, 0, 'ABC1234', '1234', NULL::bigint, NULL::bigint),
                ('MP: rastreada', 11001, 40, 2, 0, NULL, '2222', 81001, 81001),
-               ('MP: sobras', 11001, 30, 1, 0, 'ABC5678', '1234', NULL, NULL),
+               ('MP: sobras', 11003, 30, 1, 0, 'ABC5678', '1234', NULL, NULL),
                ('MP: sobras', 11002, 4, 4, 1, NULL, '1234', NULL, NULL),
-               ('MP: sobras', 11001, 2, 4, 1, NULL, '1234', NULL, NULL),
+               ('MP: sobras', 11004, 2, 4, 1, NULL, '1234', NULL, NULL),
                ('MP: tendal', 11003, 8, 1, 0, 'DEF9012', '1234', NULL, NULL))
        m(descricao, produto, quantidade, procedencia, sobra, placa, sif, recepcao, rastreado)
     ON m.descricao = t.descricao;
