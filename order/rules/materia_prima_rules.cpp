@@ -316,6 +316,15 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
         }
     }
 
+    // A receipt that is not one of the order's company is never stored (the
+    // receipt's exit says so and keeps the number for correction).
+    if (!vazioOuZero(l.idRecepcaoProduto) &&
+        con.scalar(S(materia_prima_sql::RecepcaoDaEmpresa), {{QStringLiteral("ID_RECEPCAO_PRODUTO"), numero(l.idRecepcaoProduto)},
+                                                             {QStringLiteral("CODIGO_EMPRESA"), numero(c.codigoEmpresa)}})
+                .toLongLong() == 0)
+        return recusa(16, trO("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
+                      MsgIcon::Warning, QStringLiteral("Atenção"), QStringLiteral("ID_RECEPCAO_PRODUTO"));
+
     // 16. the goods receipt the line obliges, and its traced item
     if (c.obrigaOrdemRecebimento == 1) {
         if (vazioOuZero(l.idRecepcaoProduto))

@@ -164,6 +164,11 @@ const char* const OutraRecepcao =
     "   and o.id_recepcao_produto <> CAST(:ID_RECEPCAO_PRODUTO AS bigint)\n"
     " order by o.id_ordem_producao limit 1";
 
+const char* const RecepcaoDaEmpresa =
+    "select count(*) from norda_ven.recepcao_produto r\n"
+    " where r.id_recepcao_produto = CAST(:ID_RECEPCAO_PRODUTO AS bigint)\n"
+    "   and r.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)";
+
 const char* const RecepcaoRastreabilidade =
     "select coalesce(r.utiliza_rastreabilidade_abate, 0), r.tipo_rastreabilidade\n"
     "  from norda_ven.recepcao_produto r\n"

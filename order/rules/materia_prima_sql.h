@@ -27,6 +27,7 @@ extern const char* const ProdutoPorCodigo;      // :CODIGO_PRODUTO
 extern const char* const ProdutoRepetido;       // :ID_TABELA_PCP, :ID_ORDEM_PRODUCAO, :SEQUENCIAL_PRODUTO, ...
 extern const char* const LinhaEmpresa;          // :ID_LINHA_PRODUCAO (dias_limite_data_abate, sif)
 extern const char* const OutraRecepcao;         // :ID_TABELA_PCP, :ID_ORDEM_PRODUCAO, :ID_RECEPCAO_PRODUTO
+extern const char* const RecepcaoDaEmpresa;     // :ID_RECEPCAO_PRODUTO, :CODIGO_EMPRESA
 extern const char* const RecepcaoRastreabilidade;  // :ID_RECEPCAO_PRODUTO
 extern const char* const SaldoRastreado;        // :ID_RECEPCAO_ITEM_RASTREADO
 extern const char* const OutroRastreado;        // :ID_TABELA_PCP, :ID_ORDEM_PRODUCAO, :ID_RECEPCAO_ITEM_RASTREADO

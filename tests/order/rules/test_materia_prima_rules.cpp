@@ -127,7 +127,8 @@ TEST_F(MateriaPrimaRulesTest, SaveChecksInOrder) {
                     {{"i", t.item}});
              t.novoItem(t.ordem, QDate(2024, 2, 2));
              t.exec("INSERT INTO norda_pcp.lote_entrada (id_lote_entrada, codigo_empresa, id_tabela_pcp,"
-                    " id_item_tabela_pcp, data_producao, peso) VALUES (81000001, 1, :o, :i, localtimestamp, 20)",
+                    " id_item_tabela_pcp, data_producao, peso) VALUES (nextval('norda_pcp.sq_lote_entrada'), 1, :o, :i,"
+                    " localtimestamp, 20)",
                     {{"o", t.ordem}, {"i", t.item}});
              t.x.itemAtual = t.item;
          },
@@ -203,6 +204,13 @@ TEST_F(MateriaPrimaRulesTest, SaveChecksInOrder) {
              t.l.dataAbate = t.x.hoje.addDays(-6);
          },
          15, MsgIcon::Error},
+        {"a receipt of another company is never stored",
+         [](auto& t) {
+             t.exec("INSERT INTO norda_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, id_entidade,"
+                    " data_recepcao) VALUES (81099, 2, 7, localtimestamp(0))");
+             t.l.idRecepcaoProduto = 81099;
+         },
+         16, MsgIcon::Warning},
         {"16a receipt required", [](auto& t) { t.c.obrigaOrdemRecebimento = 1; }, 16, MsgIcon::Error},
         {"16b another receipt on the order",
          [](auto& t) {
