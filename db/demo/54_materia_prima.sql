@@ -42,14 +42,15 @@ VALUES (81001, 81001, 11001, '3333', 'CSI', 'DOC-81001', current_date - 4, curre
 INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem, descricao, operacao,
   data_abertura, data_programacao, id_familia, quantidade, id_linha_producao, liberado, lote_abate_etiqueta,
   id_recepcao_produto)
-SELECT nextval('norda_pcp.sq_tabela_pcp'), 1, 'A', 95, o.origem, o.descricao, 'P', current_date, current_date,
-       o.familia, 0, o.linha, 0, o.lote, o.recepcao
-  FROM (VALUES ('MP: itens com ficha', 1, 'P', 1, 1, NULL::bigint),
-               ('MP: item sem ficha', 1, 'P', 1, 1, NULL),
-               ('MP: lotes, terminais e procedências', 1, 'P', 1, 1, NULL),
-               ('MP: rastreada', 1, 'P', 1, 1, NULL),
-               ('MP: sobras', 1, 'P', 1, 1, NULL),
-               ('MP: tendal', 3, 'T', 4, 0, NULL)) o(descricao, linha, origem, familia, lote, recepcao);
+SELECT nextval('norda_pcp.sq_tabela_pcp'), 1, 'A', 95, o.origem, o.descricao, 'P', current_date,
+       current_date + o.dia, o.familia, 0, o.linha, 0, o.lote, o.recepcao
+  -- one a day in the current week, so that no day of line 1 becomes its busiest
+  FROM (VALUES ('MP: itens com ficha', 1, 'P', 1, 1, NULL::bigint, 0),
+               ('MP: item sem ficha', 1, 'P', 1, 1, NULL, -1),
+               ('MP: lotes, terminais e procedências', 1, 'P', 1, 1, NULL, 3),
+               ('MP: rastreada', 1, 'P', 1, 1, NULL, 4),
+               ('MP: sobras', 1, 'P', 1, 1, NULL, 5),
+               ('MP: tendal', 3, 'T', 4, 0, NULL, 0)) o(descricao, linha, origem, familia, lote, recepcao, dia);
 
 INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, id_parametro_lote,
   sequencial_produto, situacao, data_producao, quantidade_produzir, tipo_unidade_medida, id_processo)
