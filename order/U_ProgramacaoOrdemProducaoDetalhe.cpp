@@ -375,7 +375,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMateriaPrima() {
     TabMateriaPrima = novaPagina("TabMateriaPrima", tr("&Matéria-Prima"));
-    cxGridMateriaPrima = novaGrade(TabMateriaPrima, Q_MateriaPrima, cxGridMateriaPrimaDBTableView1);
+    criaMateriaPrima();
     criaMateriaPrimaManual();
 }
 
@@ -404,7 +404,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaFechamento() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaSobras() {
     TabSobra = novaPagina("TabSobra", tr("Sobras"));
-    novaGradeSomenteLeitura(TabSobra, Q_MateriaPrima);
+    criaSobras();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <array>
+#include <memory>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -35,7 +36,10 @@ namespace pp {
 class DataBindings;
 class DataGridView;
 class DatasetModel;
+class GroupedDatasetModel;
+class GroupedGridView;
 class LookupField;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
 class TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
@@ -152,7 +156,7 @@ public:
     QPushButton* SpeedButton2;          // closing tab's "Consumo Insumos"
     DataGridView* cxGridItens;
     DatasetModel* cxGridItensDBTableView1;
-    DataGridView* cxGridMateriaPrima;
+    GroupedGridView* cxGridMateriaPrima;  // grouped by process on lines with stages
     DatasetModel* cxGridMateriaPrimaDBTableView1;
     DataGridView* cxGridInsumos;
     DatasetModel* cxGridInsumosDBTableView1;
@@ -299,6 +303,33 @@ public:
     // The closing tab's four queries and its layout.
     void abreFechamento();
     void Q_FechamentoManualBeforePost();
+    // ---- raw material and leftovers (U_ProgramacaoOrdemProducaoDetalhe_materia_prima.cpp) --------
+    UpdateSql* Upd_MateriaPrima;
+    GroupedDatasetModel* cxGridMateriaPrimaAgrupado;
+    GroupedGridView* cxGridSobra;
+    DatasetModel* cxGridSobraDBTableView1;
+    GroupedDatasetModel* cxGridSobraAgrupado;
+    QPushButton* b_addMateria;
+    QPushButton* b_modificaMateria;
+    QPushButton* b_excluiMateria;
+    QPushButton* b_AtualizaMateriaPrima;  // "&Atualizar Matéria-Prima"
+    QPushButton* btnAdicionaSobra;
+    QPushButton* btnAlteraSobra;
+    QPushButton* btnExcluiSobra;
+    TF_ProgramacaoOrdemProducaoDetalheMateria* F_Materia;
+    // `sobra`: the action came from the leftovers tab.
+    void b_addMateriaClick(bool sobra = false);
+    void b_modificaMateriaClick(bool sobra = false);
+    void b_excluiMateriaClick(bool sobra = false);
+    void b_AtualizaMateriaPrimaClick();
+    // Opens a raw material row (not a leftover) of this order in the raw
+    // material dialog for a change, as its modify button does (the items tab
+    // sends the user there when a row lacks its slaughter lot).
+    void abreMateriaPrima(const QVariant& idOrdemProducao);
+    void Q_MateriaPrimaBeforeInsert();
+    void Q_MateriaPrimaAfterInsert();
+    void Q_MateriaPrimaBeforePost();
+    void Q_MateriaPrimaBeforeDelete();
 
     // ---- handlers ---------------------------------------------------------------------------
     void FormShow() override;
@@ -396,6 +427,13 @@ private:
     void reabreInsumos();
     void mostraGradeInsumos(bool mostra, const QString& mensagem);
     void criaMateriaPrimaManual();
+    void criaMateriaPrima();
+    void criaSobras();
+    GroupedGridView* criaGradeMateriaPrima(QWidget* aba, const char* nome, DatasetModel*& modelo,
+                                           GroupedDatasetModel*& agrupado);
+    void aplicaMateriaPrima();  // grouping, unit column, the generate button
+    void reabreMateriaPrima();
+    void preparaDialogoMateria(bool sobra);
     void abreMateriaPrimaManual();
     void criaAbaFechamento();
     void criaFechamento();
@@ -437,6 +475,10 @@ private:
     bool ordemEditavel_ = true;  // the order's state lets it be changed
     bool salvouAoFechar_ = false;
     bool insumoPeloDialogo_ = false;  // the inputs dialog saves the row itself
+    // The slaughter data a raw material row passes on to the items, written
+    // in that row's save once every check passed.
+    struct ItensPendentes;
+    std::shared_ptr<ItensPendentes> itensPendentes_;
 };
 
 }  // namespace pp
