@@ -1,0 +1,41 @@
+#include "order/rules/itens_dialogo_rules.h"
+
+#include <QDateTime>
+
+namespace pp::itens_dialogo {
+
+bool desabilitaEdicao(const QString& situacaoCabecalho, int liberado, bool editando, double quantidadeProduzida,
+                      double etiquetasInternas) {
+    if (situacaoCabecalho == QLatin1String("C") || liberado == 1) return true;
+    return editando && (quantidadeProduzida > 0 || etiquetasInternas > 0);
+}
+
+Limites limitesPeso(const QVariant& limiteMinimo, const QVariant& limiteMaximo, double pesoBruto, double variacao) {
+    Limites l;
+    l.minimo = limiteMinimo.isNull() ? pesoBruto - pesoBruto * variacao / 100.0 : limiteMinimo.toDouble();
+    l.maximo = limiteMaximo.isNull() ? pesoBruto + pesoBruto * variacao / 100.0 : limiteMaximo.toDouble();
+    return l;
+}
+
+std::optional<double> quantidadeEncomenda(double quantidadePedido, double programado) {
+    if (quantidadePedido <= programado) return std::nullopt;
+    return quantidadePedido - programado;
+}
+
+double quantidadePallet(const QString& unidade, double caixasPallet, double pesoBruto) {
+    return unidade == QLatin1String("C") ? caixasPallet : caixasPallet * pesoBruto;
+}
+
+QDate dataValidade(const QString& calculaSobre, const QVariant& dataEtiqueta, const QVariant& dataAbate,
+                   const QVariant& dias) {
+    const QVariant base = calculaSobre == QLatin1String("A") ? dataAbate : dataEtiqueta;
+    if (base.isNull() || dias.isNull()) return QDate();
+    return base.toDateTime().date().addDays(dias.toLongLong());
+}
+
+bool unidadeBloqueada(long long ordemVenda, long long pedido, int linhaUtilizaEncomenda, int produtoPermiteEncomenda) {
+    if (ordemVenda > 0) return true;
+    return pedido > 0 && linhaUtilizaEncomenda == 1 && produtoPermiteEncomenda == 1;
+}
+
+}  // namespace pp::itens_dialogo
