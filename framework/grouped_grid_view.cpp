@@ -1,7 +1,9 @@
 #include "framework/grouped_grid_view.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 
 #include "core/dataset.h"
 #include "core/display_format.h"
+#include "core/field_values.h"
+#include "framework/banded_header.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 
@@ -39,10 +43,27 @@ GroupedDatasetModel::GroupedDatasetModel(DatasetModel* source, QObject* parent)
     rebuild();
 }
 
-void GroupedDatasetModel::setGroupField(const QString& field, const QString& caption) {
+void GroupedDatasetModel::setGroupField(const QString& field, const QString& caption, const QString& displayField) {
     beginResetModel();
     groupField_ = field;
     groupCaption_ = caption;
+    groupDisplayField_ = displayField;
+    rebuild();
+    endResetModel();
+}
+
+void GroupedDatasetModel::setShowFooters(bool show) {
+    if (show == showFooters_) return;
+    beginResetModel();
+    showFooters_ = show;
+    rebuild();
+    endResetModel();
+}
+
+void GroupedDatasetModel::setShowTotal(bool show) {
+    if (show == showTotal_) return;
+    beginResetModel();
+    showTotal_ = show;
     rebuild();
     endResetModel();
 }
@@ -73,10 +94,10 @@ void GroupedDatasetModel::rebuild() {
             rowOfSource_[r] = rows_.size();
             rows_.append({RowKind::Data, r, r});
         }
-        if (grouped) rows_.append({RowKind::GroupFooter, start, end});
+        if (grouped && showFooters_) rows_.append({RowKind::GroupFooter, start, end});
         start = end + 1;
     }
-    rows_.append({RowKind::Total, 0, n - 1});
+    if (showTotal_) rows_.append({RowKind::Total, 0, n - 1});
 }
 
 GroupedDatasetModel::RowKind GroupedDatasetModel::rowKind(int row) const {
@@ -119,8 +140,10 @@ QVariant GroupedDatasetModel::data(const QModelIndex& index, int role) const {
             if (row.kind == RowKind::GroupHeader) {
                 if (index.column() != 0) return {};
                 Dataset* ds = source_->dataset();
-                return groupCaption_ + QStringLiteral(": ") +
-                       formatValue(ds->valueAt(row.source, groupField_), QString());
+                const QString& campo =
+                    !groupDisplayField_.isEmpty() && ds->findField(groupDisplayField_) ? groupDisplayField_ : groupField_;
+                const QString valor = formatValue(ds->valueAt(row.source, campo), QString());
+                return groupCaption_.isEmpty() ? valor : groupCaption_ + QStringLiteral(": ") + valor;
             }
             if (sumColumns_.contains(index.column())) return formatNumber(sum(index.row(), index.column()), sumFormat_);
             return {};
@@ -173,6 +196,15 @@ public:
     explicit GroupedDelegate(GroupedGridView* view) : QStyledItemDelegate(view), view_(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const GroupedDatasetModel* grouped = view_->groupedModel();
+        if (grouped && grouped->source()->column(index.column()).hasChoices()) {
+            auto* combo = new QComboBox(parent);
+            QVariantList values;
+            QStringList texts;
+            grouped->source()->choices(index.column(), &values, &texts);
+            for (int i = 0; i < values.size(); ++i) combo->addItem(texts.value(i), values[i]);
+            return combo;
+        }
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
         if (auto onClick = view_->columnButton(index.column())) {
@@ -189,11 +221,22 @@ public:
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QVariant v = index.data(DatasetModel::RawValueRole);
+            int at = -1;
+            for (int i = 0; i < combo->count(); ++i)
+                if (fieldvalues::keyEquals(combo->itemData(i), v, 0)) at = i;
+            combo->setCurrentIndex(at);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             edit->setText(editText(index.data(DatasetModel::RawValueRole)));
+        }
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor)) model->setData(index, edit->text());
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() >= 0) model->setData(index, combo->currentData());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            model->setData(index, edit->text());
+        }
     }
 
 private:
@@ -201,8 +244,16 @@ private:
 };
 }  // namespace
 
-GroupedGridView::GroupedGridView(QWidget* parent) : QTableView(parent) {
+GroupedGridView::GroupedGridView(QWidget* parent) : QTableView(parent), header_(new BandedHeaderView(this)) {
     setItemDelegate(new GroupedDelegate(this));
+    setHorizontalHeader(header_);
+    connect(header_, &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (model_) model_->source()->clickTitle(logical);
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int r = model_ && index.isValid() ? model_->sourceRow(index.row()) : -1;
+        if (r >= 0) emit dataRowDoubleClicked(r);
+    });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -222,8 +273,33 @@ void GroupedGridView::setGroupedModel(GroupedDatasetModel* model) {
         followDataset(model_->source()->dataset()->recNo());
     });
     connect(model_->source()->dataset(), &Dataset::currentRowChanged, this, &GroupedGridView::followDataset);
+    connect(model_->source(), &DatasetModel::columnsChanged, this, [this] { applyLayout(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionToDataset(); });
     applyLayout();
     followDataset(model_->source()->dataset()->recNo());
+}
+
+void GroupedGridView::setMultiSelect(bool multiSelect) {
+    multiSelect_ = multiSelect;
+    setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    // the current row is not a marked row: marking starts empty
+    if (selectionModel()) selectionModel()->clearSelection();
+    if (model_) model_->source()->dataset()->clearSelection();
+}
+
+void GroupedGridView::selectionToDataset() {
+    if (!model_ || !multiSelect_) return;
+    Dataset* ds = model_->source()->dataset();
+    QList<Bookmark> now;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) {
+        const int r = model_->sourceRow(i.row());
+        if (r >= 0) now.append(ds->bookmarkAt(r));  // group rows are never marked
+    }
+    // keep the order rows were marked in: the old ones that stay, then the new ones
+    for (Bookmark b : ds->selectedRows())
+        if (!now.contains(b)) ds->deselectRow(b);
+    for (Bookmark b : now)
+        if (!ds->isSelected(b)) ds->selectRow(b);
 }
 
 void GroupedGridView::setColumnButton(int column, std::function<void()> onClick) {
@@ -239,6 +315,8 @@ void GroupedGridView::applyLayout() {
         setColumnHidden(c, !col.visible);
         setColumnWidth(c, col.width);
     }
+    header_->updateGeometry();
+    header_->viewport()->update();
     for (int r = 0; r < model_->rowCount(); ++r)
         if (model_->rowKind(r) == GroupedDatasetModel::RowKind::GroupHeader)
             setSpan(r, 0, 1, model_->columnCount());
@@ -256,7 +334,10 @@ void GroupedGridView::followDataset(int sourceRow) {
             for (column = 0; column < model_->columnCount() && isColumnHidden(column); ++column) {
             }
         const QModelIndex i = model_->index(row, column);
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QItemSelectionModel::SelectionFlags flags =
+            multiSelect_ ? QItemSelectionModel::NoUpdate
+                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(i, flags);
         scrollTo(i);
     }
     syncing_ = false;

@@ -2,10 +2,14 @@
 // A data grid grouped by one field: the rows of a DatasetModel (whose query
 // orders them by that field) under a header row per group, each group
 // closed by a footer row with the sums of chosen columns, and a total row
-// at the end. Without a group field only the total row is added. The view
-// keeps its current row and the dataset's together, as DataGridView does;
-// group rows are never edited. Enter moves to the next cell; a column can
-// have a button in its editor (a search).
+// at the end. Without a group field only the total row is added. Footers
+// and the total row can be switched off (a grid that only groups its rows,
+// such as an order's items or raw material by process). The view keeps its
+// current row and the dataset's together, as DataGridView does, marks rows
+// into the dataset's selection when multi-selecting, shows the model's
+// bands and title clicks; group rows are never edited or marked. Enter
+// moves to the next cell; a column can have a button in its editor (a
+// search).
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QTableView>
@@ -14,6 +18,7 @@
 
 namespace pp {
 
+class BandedHeaderView;
 class DatasetModel;
 
 class GroupedDatasetModel : public QAbstractTableModel {
@@ -24,8 +29,16 @@ public:
     explicit GroupedDatasetModel(DatasetModel* source, QObject* parent = nullptr);
     DatasetModel* source() const { return source_; }
 
-    // Groups by `field` (empty: no groups); headers read "caption: value".
-    void setGroupField(const QString& field, const QString& caption);
+    // Groups by `field` (empty: no groups); headers read "caption: value",
+    // the value taken from `displayField` of the group's first row when
+    // given (a group kept by a sequence, shown by its description), and
+    // just the value without a caption.
+    void setGroupField(const QString& field, const QString& caption, const QString& displayField = QString());
+    QString groupField() const { return groupField_; }
+    // Footer rows with the sums of each group, and the total row at the end
+    // (both on by default).
+    void setShowFooters(bool show);
+    void setShowTotal(bool show);
     // Columns summed in the footers, in a display format.
     void setSumColumns(const QList<int>& columns, const QString& format);
     // A cell is editable when the source says so and this callback too.
@@ -61,6 +74,9 @@ private:
     DatasetModel* source_;
     QString groupField_;
     QString groupCaption_;
+    QString groupDisplayField_;
+    bool showFooters_ = true;
+    bool showTotal_ = true;
     QList<int> sumColumns_;
     QString sumFormat_;
     CellEditable editable_;
@@ -82,6 +98,14 @@ public:
     std::function<void()> columnButton(int column) const { return buttons_.value(column); }
     // The next cell of the data rows (Enter), wrapping to the next row.
     void moveToNextCell();
+    // Several data rows marked at once (into the dataset's selection).
+    void setMultiSelect(bool multiSelect);
+    bool multiSelect() const { return multiSelect_; }
+    BandedHeaderView* bandedHeader() const { return header_; }
+
+signals:
+    // A data row double-clicked (its source row); group rows say nothing.
+    void dataRowDoubleClicked(int sourceRow);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -91,8 +115,11 @@ protected:
 private:
     void followDataset(int sourceRow);
     void applyLayout();
+    void selectionToDataset();
 
     GroupedDatasetModel* model_ = nullptr;
+    BandedHeaderView* header_;
+    bool multiSelect_ = false;
     QHash<int, std::function<void()>> buttons_;
     bool syncing_ = false;
 };

@@ -42,6 +42,7 @@
 #include "order/rules/ordem_form_rules.h"
 #include "order/rules/insumos_sql.h"
 #include "order/rules/itens_sql.h"
+#include "order/rules/lote_ordem_rules.h"
 #include "order/rules/materia_prima_manual_sql.h"
 #include "order/rules/ordem_form_sql.h"
 #include "order/rules/turno_ordem_service.h"
@@ -162,6 +163,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_Remessa = novo("Q_Remessa", q::Remessa);
     Q_Retorno = novo("Q_Retorno", q::Retorno);
     Q_MixCorte = novo("Q_MixCorte", q::MixCorte);
+    Q_Lote = novo("Q_Lote", lote_ordem::Lote);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaCabecalho(QVBoxLayout* layout) {

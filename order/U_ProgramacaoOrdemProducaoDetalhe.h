@@ -86,6 +86,9 @@ public:
     Dataset* Q_Remessa;
     Dataset* Q_Retorno;
     Dataset* Q_MixCorte;
+    // The lot parameter of a row being entered (items, raw material): company,
+    // number, lot operation and leftover flag (order/rules/lote_ordem_rules).
+    Dataset* Q_Lote;
 
     // ---- header -----------------------------------------------------------------------
     QWidget* Panel_Cabecalho;
