@@ -32,6 +32,8 @@
 #include "order/rules/itens_dialogo_sql.h"
 #include "order/rules/itens_rules.h"
 #include "order/rules/itens_sql.h"
+#include "order/rules/lote_ordem_rules.h"
+#include "order/rules/processo_ordem_rules.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
 #include "platform/result.h"
@@ -822,16 +824,13 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit() {
 
 // ---------------------------------------------------------------- lot, process
 
-static QString operacaoLote(const QString& operacao) {
-    return operacao == QLatin1String("P") ? QStringLiteral("PR") : operacao == QLatin1String("R") ? QStringLiteral("RP") : QStringLiteral("RC");
-}
-
 void TF_ProgramacaoOrdemProducaoDetalheItem::b_loteClick() {
     if (!MainTable || !MainTable->editing() || !b_lote->isEnabled()) return;
-    const QVariant escolha = PesquisaGlobal5().Open(S(itens_dialogo_sql::PesquisaLote),
-                                                    {{QStringLiteral("CODIGO_EMPRESA"), Q_Linha->value(QStringLiteral("CODIGO_EMPRESA"))},
-                                                     {QStringLiteral("OPERACAO"), operacaoLote(cab("OPERACAO").toString())}},
-                                                    1, 2, 3, pgWordSearch);
+    const QVariant escolha = PesquisaGlobal5().Open(
+        QString::fromUtf8(lote_ordem::PesquisaLotes),
+        lote_ordem::parametrosPesquisa(Q_Linha->value(QStringLiteral("CODIGO_EMPRESA")),
+                                       lote_ordem::operacaoLote(cab("OPERACAO").toString()), false),
+        1, 2, 3, pgWordSearch);
     if (escolha.isNull()) return;
     escreveNoCampo(DBEdit1, escolha.toString());
     executaSaida(DBEdit1);
@@ -839,19 +838,17 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::b_loteClick() {
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit1Exit() {
     if (!MainTable || !MainTable->editing()) return;
-    const db::Result r = MainTable->connection().exec(
-        S(itens_dialogo_sql::Lote), {{QStringLiteral("NUMERO_LOTE"), inteiro(valor(QStringLiteral("NUMERO_LOTE")))},
-                                     {QStringLiteral("CODIGO_EMPRESA"), Q_Linha->value(QStringLiteral("CODIGO_EMPRESA"))},
-                                     {QStringLiteral("OPERACAO"), operacaoLote(cab("OPERACAO").toString())},
-                                     {QStringLiteral("SOBRA"), 0}});
-    define(QStringLiteral("DESCRICAO_LOTE"), r.rowCount() > 0 ? r.value(0, 1) : QVariant());
-    define(QStringLiteral("ID_PARAMETRO_LOTE"), r.rowCount() > 0 ? r.value(0, 0) : QVariant());
+    const std::optional<lote_ordem::LoteOrdem> lote =
+        lote_ordem::buscaLote(MainTable->connection(), Q_Linha->value(QStringLiteral("CODIGO_EMPRESA")),
+                              valor(QStringLiteral("NUMERO_LOTE")), lote_ordem::operacaoLote(cab("OPERACAO").toString()), 0);
+    define(QStringLiteral("DESCRICAO_LOTE"), lote ? QVariant(lote->descricao) : QVariant());
+    define(QStringLiteral("ID_PARAMETRO_LOTE"), lote ? lote->idParametroLote : QVariant());
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::btnProcessoClick() {
     if (!MainTable || !MainTable->editing() || !btnProcesso->isEnabled()) return;
-    const QVariant escolha = PesquisaGlobal5().Open(S(itens_dialogo_sql::PesquisaProcesso),
-                                                    {{QStringLiteral("ID_LINHA_PRODUCAO"), cab("ID_LINHA_PRODUCAO")}}, 1, 1, 1,
+    const QVariant escolha = PesquisaGlobal5().Open(QString::fromUtf8(processo_ordem::PesquisaProcessos),
+                                                    processo_ordem::parametrosPesquisa(cab("ID_LINHA_PRODUCAO")), 1, 1, 1,
                                                     pgWordSearch);
     if (escolha.isNull()) return;
     escreveNoCampo(edtProcesso, escolha.toString());
@@ -864,11 +861,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::edtProcessoExit() {
         define(QStringLiteral("DESCRICAO_PROCESSO"), QVariant());
         return;
     }
-    const QVariant d = MainTable->connection().scalar(S(itens_dialogo_sql::DescricaoProcesso),
-                                                      {{QStringLiteral("ID_PROCESSO"), inteiro(valor(QStringLiteral("ID_PROCESSO")))},
-                                                       {QStringLiteral("ID_LINHA_PRODUCAO"), cab("ID_LINHA_PRODUCAO")}});
-    define(QStringLiteral("DESCRICAO_PROCESSO"), d);
-    if (d.isNull()) Messages::warning(tr("ATENÇÃO! Processo não localizado. Por favor verifique."));
+    const std::optional<QString> d =
+        processo_ordem::descricaoProcesso(MainTable->connection(), valor(QStringLiteral("ID_PROCESSO")), cab("ID_LINHA_PRODUCAO"));
+    define(QStringLiteral("DESCRICAO_PROCESSO"), d ? QVariant(*d) : QVariant());
+    if (!d) Messages::warning(processo_ordem::mensagemProcessoNaoLocalizado());
 }
 
 // ---------------------------------------------------------------- sales order

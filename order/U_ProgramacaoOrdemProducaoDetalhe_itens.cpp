@@ -428,7 +428,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick() {
         cxGridItens->setFocus();
         throw EAbort();
     }
-    LimpaClausulaIn(99);
     if (Messages::question(tr("Deseja excluir o(s) registro(s) selecionado(s)?"), MsgButtons::YesNo) != MsgResult::Yes)
         return;
     const itens::Exclusao e = itens::verificaExclusao(MainTable->connection(), linhas);

@@ -93,29 +93,6 @@ const char* const OrdemVendaUnicaDoProduto =
     "   and item.sequencial_produto = CAST(:SEQUENCIAL_PRODUTO AS bigint)\n"
     " limit 2";
 
-const char* const PesquisaLote =
-    "select numero_lote \"Número do Lote\", descricao \"Descrição\", origem \"Origem\", operacao \"Operação\"\n"
-    "  from norda_pcp.parametro_lote\n"
-    " where codigo_empresa = CAST(:CODIGO_EMPRESA AS integer) and operacao = CAST(:OPERACAO AS varchar(2))";
-
-const char* const Lote =
-    "select p.id_parametro_lote, p.descricao\n"
-    "  from norda_pcp.parametro_lote p\n"
-    " where p.numero_lote = CAST(:NUMERO_LOTE AS integer) and p.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)\n"
-    "   and p.operacao = CAST(:OPERACAO AS varchar(2)) and coalesce(p.sobra_producao, 0) = CAST(:SOBRA AS smallint)";
-
-const char* const PesquisaProcesso =
-    "select p.id_processo \"Código\", p.descricao \"Descrição\", lp.agrupar \"Grupo\"\n"
-    "  from norda_pcp.processo p\n"
-    "  join norda_pcp.linha_producao_processo lp on lp.id_processo = p.id_processo\n"
-    " where lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)";
-
-const char* const DescricaoProcesso =
-    "select p.descricao\n"
-    "  from norda_pcp.processo p\n"
-    "  join norda_pcp.linha_producao_processo lp on lp.id_processo = p.id_processo\n"
-    " where p.id_processo = CAST(:ID_PROCESSO AS bigint) and lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)";
-
 const char* const ItemOrdemVenda =
     "select c.descricao, i.layout_testeira, i.layout_interna, l.descricao descricao_layout, l.ativo,\n"
     "       coalesce(c.situacao_conclusao_expedicao, 0) situacao_conclusao_expedicao, i.tipo_unidade,\n"
@@ -174,7 +151,5 @@ const char* const PesquisaLayouts =
     "select id_layout_exp \"Código\", descricao \"Descrição\"\n"
     "  from norda_ven.layout_exp\n"
     " where (CAST(:SOMENTE_ATIVOS AS integer) = 0 or ativo = 1)";
-
-const char* const PesquisaIdiomas = Idiomas;
 
 }  // namespace pp::itens_dialogo_sql

@@ -23,10 +23,6 @@ extern const char* const PesquisaProduto;
 extern const char* const ProdutoOrigemInvalida;
 extern const char* const OrigemLinhaProduto;
 extern const char* const OrdemVendaUnicaDoProduto;
-extern const char* const PesquisaLote;
-extern const char* const Lote;
-extern const char* const PesquisaProcesso;
-extern const char* const DescricaoProcesso;
 extern const char* const ItemOrdemVenda;
 extern const char* const PesquisaPedido;
 extern const char* const ItemPedido;
@@ -34,6 +30,5 @@ extern const char* const DataAbateLote;
 extern const char* const Idiomas;
 extern const char* const Layout;
 extern const char* const PesquisaLayouts;
-extern const char* const PesquisaIdiomas;
 
 }  // namespace pp::itens_dialogo_sql

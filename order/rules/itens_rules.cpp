@@ -5,12 +5,15 @@
 
 #include "core/display_format.h"
 #include "data/sequencias.h"
+#include "order/rules/controle_producao_ordem_rules.h"
+#include "order/rules/destino_ordem_rules.h"
 #include "order/rules/insumos_rules.h"
 #include "order/rules/itens_sql.h"
+#include "order/rules/lote_ordem_rules.h"
+#include "order/rules/processo_ordem_rules.h"
 #include "platform/connection.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
-#include "session/U_NORDA.h"
 
 namespace pp::itens {
 
@@ -172,22 +175,6 @@ QVariant rastreabilidade(db::Connection& con, int empresa, const QVariant& sif, 
                        {QStringLiteral("SIF"), sif.isNull() ? QVariant() : QVariant(sif.toString().trimmed())},
                        {QStringLiteral("DATA_ABATE"), dataAbate},
                        {QStringLiteral("NUMERO_LOTE"), lote.isNull() ? QVariant() : QVariant(lote.toString())}});
-}
-
-Verificacao validaDestinoItem(db::Connection& con, long long ordemVenda, const QString& tipoUnidade,
-                              double quantidadeProduzir) {
-    Verificacao v;
-    if (ordemVenda == 0) return v;
-    const db::Result r = con.exec(S(itens_sql::DestinoLoteOrdemVenda), {{QStringLiteral("ID_ORDEM_VENDA"), ordemVenda}});
-    if (r.rowCount() == 0 || inteiroDe(r.value(0, 0)) != 1) return v;
-    if (tipoUnidade != QLatin1String("P"))
-        return recusa(37, T("Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG"),
-                      Caixa::Erro);
-    if (quantidadeProduzir > num(r.value(0, 1)))
-        return recusa(
-            37, T("Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!"),
-            Caixa::Erro);
-    return v;
 }
 
 // ---------------------------------------------------------------- checks
@@ -456,20 +443,12 @@ Verificacao verificaItem(db::Connection& con, const Contexto& ctx) {
     // 31. only while the dialog shows
     if (ctx.dialogo) {
         // a. lot type
-        const QString operacaoLote = cab.operacao == QLatin1String("P")   ? QStringLiteral("PR")
-                                     : cab.operacao == QLatin1String("R") ? QStringLiteral("RP")
-                                                                          : QStringLiteral("RC");
-        const db::Result lote = con.exec(S(itens_sql::LoteParametro),
-                                         {{QStringLiteral("CODIGO_EMPRESA"), empresaLinha},
-                                          {QStringLiteral("NUMERO_LOTE"), item.inteiro(QStringLiteral("NUMERO_LOTE"))},
-                                          {QStringLiteral("OPERACAO"), operacaoLote},
-                                          {QStringLiteral("SOBRA"), 0}});
-        if (lote.rowCount() == 0 || lote.value(0, 2).toString() != operacaoLote) {
-            const char* tipo = operacaoLote == QLatin1String("PR")   ? "Lote não permitido! Utilize lotes que sejam do tipo \"Produção\"."
-                               : operacaoLote == QLatin1String("RP") ? "Lote não permitido! Utilize lotes que sejam do tipo \"Reprocesso\"."
-                                                                     : "Lote não permitido! Utilize lotes que sejam do tipo \"Reclassificação\".";
-            return falha(recusa(31, T(tipo), Caixa::Aviso, QStringLiteral("NUMERO_LOTE")));
-        }
+        const std::optional<lote_ordem::LoteOrdem> lote =
+            lote_ordem::buscaLote(con, empresaLinha, item.valor(QStringLiteral("NUMERO_LOTE")),
+                                  lote_ordem::operacaoLote(cab.operacao), 0);
+        const QString tipoLote = lote ? lote_ordem::verificaTipoLote(cab.operacao, lote->operacao)
+                                      : lote_ordem::mensagemTipoLote(cab.operacao);
+        if (!tipoLote.isEmpty()) return falha(recusa(31, tipoLote, Caixa::Aviso, QStringLiteral("NUMERO_LOTE")));
         // b. logistics code
         const QVariant logistica = item.valor(QStringLiteral("CODIGO_LOGISTICA"));
         if (!logistica.isNull() && (num(logistica) < 0 || num(logistica) > 9))
@@ -541,54 +520,35 @@ Verificacao verificaItem(db::Connection& con, const Contexto& ctx) {
                                 Caixa::Erro, QStringLiteral("ID_LAYOUT_EXP_SECUNDARIO")));
     }
     // 33. process and groups (the raw material dialog's leftover flag is not read)
-    const bool etapas = linha.rowCount() > 0 && inteiroDe(linha.value(0, 2)) == 1;
-    if (!etapas) {
-        if (!item.valor(QStringLiteral("ID_PROCESSO")).isNull()) define(QStringLiteral("ID_PROCESSO"), QVariant());
-    } else {
-        const long long processo = item.inteiro(QStringLiteral("ID_PROCESSO"));
-        if (processo == 0)
-            return falha(recusa(33, T("Operação não permitida! É obrigatório informar o Processo. Por favor verifique."),
-                                Caixa::Aviso, QStringLiteral("ID_PROCESSO")));
-        const db::Result p = con.exec(S(itens_sql::ProcessoDaLinha), {{QStringLiteral("ID_PROCESSO"), processo},
-                                                                      {QStringLiteral("ID_LINHA_PRODUCAO"), cab.linha},
-                                                                      {QStringLiteral("ID_TABELA_PCP"), cab.ordem},
-                                                                      {QStringLiteral("ID_ITEM_TABELA_PCP"), inteiroDe(idItem)}});
-        if (p.rowCount() == 0)
-            return falha(recusa(
-                33, T("ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique."),
-                Caixa::Aviso, QStringLiteral("ID_PROCESSO")));
-        const QVariant grupo = p.value(0, 0), grupoMateria = p.value(0, 2), grupoItens = p.value(0, 3);
-        if (!grupoItens.isNull() && inteiroDe(grupoItens) != inteiroDe(grupo))
+    processo_ordem::ProcessoLinha pl;
+    pl.possuiEtapas = linha.rowCount() > 0 && inteiroDe(linha.value(0, 2)) == 1;
+    pl.idProcesso = item.valor(QStringLiteral("ID_PROCESSO"));
+    pl.idLinhaProducao = cab.linha;
+    pl.ordem = cab.ordem;
+    pl.idItemTabelaPcp = inteiroDe(idItem);
+    const processo_ordem::VerificacaoProcesso vp = processo_ordem::verificaProcesso(con, pl);
+    if (vp.limpa && !item.valor(QStringLiteral("ID_PROCESSO")).isNull()) define(QStringLiteral("ID_PROCESSO"), QVariant());
+    if (vp.recusado())
+        return falha(recusa(33, vp.recusa, vp.icone == MsgIcon::Error ? Caixa::Erro : Caixa::Aviso,
+                            QStringLiteral("ID_PROCESSO")));
+    if (!vp.limpa &&
+        con.scalar(S(itens_sql::SaidaAutomaticaAnterior), {{QStringLiteral("ID_PROCESSO"), item.valor(QStringLiteral("ID_PROCESSO"))},
+                                                            {QStringLiteral("ID_LINHA_PRODUCAO"), cab.linha}})
+            .toBool()) {
+        const long long n =
+            inteiroDe(con.scalar(S(itens_sql::MateriaPrimaNaFicha), {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial}}));
+        const QString inicio = T("OPERAÇÃO NÃO PERMITIDA! O Produto ") + item.texto(QStringLiteral("CODIGO_PRODUTO")) +
+                               QStringLiteral(" - ") + produto.value(0, QStringLiteral("descricao")).toString();
+        if (n == 0)
             return falha(recusa(33,
-                                T("OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de "
-                                  "Processo \"") +
-                                    grupoItens.toString() +
-                                    T("\", somente é permitido incluír processos pertencentes a este grupo. Por favor "
-                                      "verifique."),
-                                Caixa::Erro, QStringLiteral("ID_PROCESSO")));
-        if (!grupoMateria.isNull() && inteiroDe(grupoMateria) != inteiroDe(grupo))
+                                inicio + T(" não possui nenhum item configurado como \"Matéria-Prima\" dentro da "
+                                           "Ficha Técnica. Por favor verifique."),
+                                Caixa::Erro));
+        if (n > 1)
             return falha(recusa(33,
-                                T("OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de "
-                                  "Processo \"") +
-                                    grupoMateria.toString() +
-                                    T("\", somente é permitido incluír processos pertencentes a este grupo. Por favor "
-                                      "verifique."),
-                                Caixa::Erro, QStringLiteral("ID_PROCESSO")));
-        if (p.value(0, 4).toBool()) {
-            const long long n = inteiroDe(con.scalar(S(itens_sql::MateriaPrimaNaFicha), {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial}}));
-            const QString inicio = T("OPERAÇÃO NÃO PERMITIDA! O Produto ") + item.texto(QStringLiteral("CODIGO_PRODUTO")) +
-                                   QStringLiteral(" - ") + produto.value(0, QStringLiteral("descricao")).toString();
-            if (n == 0)
-                return falha(recusa(33,
-                                    inicio + T(" não possui nenhum item configurado como \"Matéria-Prima\" dentro da "
-                                               "Ficha Técnica. Por favor verifique."),
-                                    Caixa::Erro));
-            if (n > 1)
-                return falha(recusa(33,
-                                    inicio + T(" possui mais de um item configurado como \"Matéria-Prima\" dentro da "
-                                               "Ficha Técnica. Por favor verifique."),
-                                    Caixa::Erro));
-        }
+                                inicio + T(" possui mais de um item configurado como \"Matéria-Prima\" dentro da "
+                                           "Ficha Técnica. Por favor verifique."),
+                                Caixa::Erro));
     }
     // 34. destination order
     if (item.inteiro(QStringLiteral("GERA_CONSUMO_AUTO_OP_DESTINO")) != 1) {
@@ -617,8 +577,8 @@ Verificacao verificaItem(db::Connection& con, const Contexto& ctx) {
     // 35. running in production control
     if (editando && (item.mudou(QStringLiteral("CODIGO_PRODUTO")) || item.mudou(QStringLiteral("GERA_CONSUMO_AUTO_OP_DESTINO")) ||
                      item.mudou(QStringLiteral("ID_PROCESSO"))) &&
-        con.scalar(S(itens_sql::ControleProducaoAtivo), {{QStringLiteral("ID_TABELA_PCP"), cab.ordem}}).toBool())
-        return falha(recusa(35, T("Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção."), Caixa::Erro));
+        controle_producao::ordemAtivaNoControleProducao(con, cab.ordem))
+        return falha(recusa(35, controle_producao::mensagemOrdemAtivaNoControleProducao(), Caixa::Erro));
     // 36. export product needs a sales order
     if (ctx.dialogo && inteiroDe(produto.value(0, QStringLiteral("produto_exportacao"))) == 1 && ovItem == 0)
         return falha(recusa(36,
@@ -628,12 +588,12 @@ Verificacao verificaItem(db::Connection& con, const Contexto& ctx) {
                             Caixa::Aviso, QStringLiteral("ID_ORDEM_VENDA")));
     // 37. destination lot size
     if (ovItem != 0) {
-        Verificacao v = validaDestinoItem(con, ovItem, item.texto(QStringLiteral("TIPO_UNIDADE_MEDIDA")),
-                                          item.numero(QStringLiteral("QUANTIDADE_PRODUZIR")));
-        if (v.recusado()) {
-            v.campo = QStringLiteral("QUANTIDADE_PRODUZIR");
-            return falha(v);
-        }
+        destino_ordem::ItemDestino atual;
+        atual.idItemTabelaPcp = idItem;
+        atual.tipoUnidadeMedida = item.texto(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+        atual.quantidadeProduzir = item.numero(QStringLiteral("QUANTIDADE_PRODUZIR"));
+        if (const auto r = destino_ordem::validaDestinoOP(con, static_cast<double>(ovItem), atual))
+            return falha(recusa(37, r->mensagem, Caixa::Erro, QStringLiteral("QUANTIDADE_PRODUZIR")));
     }
     // 38. customer order
     if (item.numero(QStringLiteral("SEQUENCIAL_PEDIDO")) > 0) {
@@ -721,7 +681,7 @@ void aposGravarItem(db::Connection& con, const Cabecalho& cab, const Item& item,
 
 Exclusao verificaExclusao(db::Connection& con, const QList<LinhaExclusao>& linhas) {
     Exclusao e;
-    LimpaClausulaIn(99);
+    con.exec(S(itens_sql::LimpaListaExclusao));
     if (linhas.size() == 1) {
         if (linhas.first().quantidadeProduzida != 0) {
             e.recusa = T(" Exclusão não permitida, item já produzido!");
@@ -736,7 +696,7 @@ Exclusao verificaExclusao(db::Connection& con, const QList<LinhaExclusao>& linha
                 e.ids << l.id;
         }
     }
-    for (long long id : e.ids) InsereClausulaIn(99, id);
+    for (long long id : e.ids) con.exec(S(itens_sql::InsereListaExclusao), {{QStringLiteral("ID"), id}});
     if (!e.ids.isEmpty() && con.scalar(S(itens_sql::EtiquetasInternasDaLista)).toBool()) {
         e.recusa = T(" Exclusão não permitida, existem etiquetas internas impressas!");
         e.ids.clear();

@@ -112,10 +112,6 @@ QVariantMap valoresNovoItem(db::Connection& con, const Cabecalho& cab, long long
 // Q_ItemTabelaPCPBeforePost: the checks in order; the first that fails.
 Verificacao verificaItem(db::Connection& con, const Contexto& ctx);
 
-// The destination lot-size rule of a sales order (validaDestinoOP) for one item.
-Verificacao validaDestinoItem(db::Connection& con, long long ordemVenda, const QString& tipoUnidade,
-                              double quantidadeProduzir);
-
 // What other items already schedule of a customer order's product.
 double quantidadeProduzirEncomenda(db::Connection& con, const QVariant& sequencialPedido, const QVariant& idItem,
                                    const QVariant& sequencialProduto);

@@ -347,37 +347,18 @@ const char* const Rastreabilidade =
     "select pkg_parametros.formata_cod_rastreabilidade(CAST(:CODIGO_EMPRESA AS numeric), CAST(:SIF AS text),\n"
     "         CAST(:DATA_ABATE AS timestamp), CAST(:NUMERO_LOTE AS text)) rastreabilidade";
 
-const char* const LoteParametro =
-    "select p.id_parametro_lote, p.descricao, p.operacao\n"
-    "  from norda_pcp.parametro_lote p\n"
-    " where p.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)\n"
-    "   and p.numero_lote = CAST(:NUMERO_LOTE AS integer)\n"
-    "   and p.operacao = CAST(:OPERACAO AS varchar(2))\n"
-    "   and coalesce(p.sobra_producao, 0) = CAST(:SOBRA AS smallint)";
-
 const char* const LayoutAtivo =
     "select coalesce(ativo, 0) from norda_ven.layout_exp where id_layout_exp = CAST(:ID_LAYOUT_EXP AS bigint)";
 
-// The process on the order's line with its group, and the lowest group of
-// the processes of the order's raw material and of its other items.
-const char* const ProcessoDaLinha =
-    "select lp.agrupar, lp.sequencia,\n"
-    "       (select min(x.agrupar) from norda_pcp.ordem_producao op\n"
-    "          join norda_pcp.linha_producao_processo x\n"
-    "            on x.id_processo = op.id_processo and x.id_linha_producao = lp.id_linha_producao\n"
-    "         where op.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)) grupo_materia_prima,\n"
-    "       (select min(x.agrupar) from norda_pcp.item_tabela_pcp it\n"
-    "          join norda_pcp.linha_producao_processo x\n"
-    "            on x.id_processo = it.id_processo and x.id_linha_producao = lp.id_linha_producao\n"
-    "         where it.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
-    "           and it.id_item_tabela_pcp <> CAST(:ID_ITEM_TABELA_PCP AS bigint)) grupo_itens,\n"
-    "       exists (select 1 from norda_pcp.linha_producao_processo a\n"
-    "                where a.id_linha_producao = lp.id_linha_producao and a.sequencia < lp.sequencia\n"
-    "                  and a.agrupar is not distinct from lp.agrupar and a.pesagem_saida = 'A') saida_automatica\n"
-    "  from norda_pcp.processo p\n"
-    "  join norda_pcp.linha_producao_processo lp on lp.id_processo = p.id_processo\n"
-    " where p.id_processo = CAST(:ID_PROCESSO AS bigint)\n"
-    "   and lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)";
+// An earlier process of the same group on the line weighs its output
+// automatically.
+const char* const SaidaAutomaticaAnterior =
+    "select exists (select 1 from norda_pcp.linha_producao_processo lp\n"
+    "                 join norda_pcp.linha_producao_processo a\n"
+    "                   on a.id_linha_producao = lp.id_linha_producao and a.sequencia < lp.sequencia\n"
+    "                  and a.agrupar is not distinct from lp.agrupar and a.pesagem_saida = 'A'\n"
+    "                where lp.id_processo = CAST(:ID_PROCESSO AS bigint)\n"
+    "                  and lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint))";
 
 const char* const MateriaPrimaNaFicha =
     "select count(*) from norda_pcp.ficha_tecnica_item fi\n"
@@ -387,23 +368,6 @@ const char* const MateriaPrimaNaFicha =
 const char* const PesagemEntradaDestino =
     "select pesagem_entrada from norda_pcp.linha_producao_processo\n"
     " where id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint) and id_processo = CAST(:ID_PROCESSO AS bigint)";
-
-const char* const ControleProducaoAtivo =
-    "select exists (select 1 from norda_pcp.historico_horas_tabela_pcp\n"
-    "                where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and situacao = 'A'\n"
-    "                  and data_inicio is not null and data_fim is null)";
-
-const char* const DestinoLoteOrdemVenda =
-    "select coalesce(da.controle_lote_por_op, 0) controle_lote_por_op, da.qtde_maxima_kg_lote\n"
-    "  from norda_ven.ordem_venda ov\n"
-    "  join norda_pec.destino_abate da on da.id_destino_abate = ov.id_destino_abate\n"
-    " where ov.id_ordem_venda = CAST(:ID_ORDEM_VENDA AS bigint)";
-
-const char* const ItensComOrdemVenda =
-    "select i.id_ordem_venda, i.tipo_unidade_medida, i.quantidade_produzir\n"
-    "  from norda_pcp.item_tabela_pcp i\n"
-    " where i.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and i.id_ordem_venda is not null\n"
-    " order by i.id_item_tabela_pcp";
 
 const char* const PedidoEncomenda =
     "select i.quantidade, i.tipo_unidade, c.razao_social\n"
@@ -430,11 +394,6 @@ const char* const ProduzidoDoProduto =
     " where i.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint)\n"
     "   and i.sequencial_produto = CAST(:SEQUENCIAL_PRODUTO AS bigint)";
 
-const char* const MateriaPrimaUE =
-    "select op.sif from norda_pcp.ordem_producao op\n"
-    " where op.id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and coalesce(op.sobra, 0) = 0\n"
-    " order by op.id_ordem_producao limit 1";
-
 const char* const DiasLimiteProdRetroativa =
     "select dias_limite_prod_retroativa from norda_pcp.parametros where codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)";
 
@@ -445,6 +404,9 @@ const char* const PesquisaOrdemVendaDoProduto =
     "   and (coalesce(CAST(:CODIGO_EMPRESA AS integer), 0) = 0 or c.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer))\n"
     "   and exists (select 1 from norda_ven.ordem_venda_item i where i.id_ordem_venda = c.id_ordem_venda\n"
     "                  and i.sequencial_produto = CAST(:SEQUENCIAL_PRODUTO AS bigint))";
+
+const char* const LimpaListaExclusao = "delete from norda.clausula_in where chave = 99";
+const char* const InsereListaExclusao = "insert into norda.clausula_in (chave, numero) values (99, CAST(:ID AS numeric))";
 
 const char* const EtiquetasInternasDaLista =
     "select exists (select 1 from norda_pcp.impressao_etiqueta_interna e\n"

@@ -31,24 +31,22 @@ extern const char* const Produto;
 extern const char* const ProdutoNaOrdemVenda;
 extern const char* const LoteAbateDaOrdem;
 extern const char* const Rastreabilidade;
-extern const char* const LoteParametro;
 extern const char* const LayoutAtivo;
-extern const char* const ProcessoDaLinha;
+extern const char* const SaidaAutomaticaAnterior;
 extern const char* const MateriaPrimaNaFicha;
 extern const char* const PesagemEntradaDestino;
-extern const char* const ControleProducaoAtivo;
-extern const char* const DestinoLoteOrdemVenda;
-extern const char* const ItensComOrdemVenda;
 extern const char* const PedidoEncomenda;
 extern const char* const QuantidadeProduzirEncomenda;
 extern const char* const ProduzidoDoProduto;
-extern const char* const MateriaPrimaUE;
 extern const char* const DiasLimiteProdRetroativa;
 // Searches: sales orders of a product not yet expedited (:SEQUENCIAL_PRODUTO,
 // :CODIGO_EMPRESA 0 for any company).
 extern const char* const PesquisaOrdemVendaDoProduto;
 
 // Delete and save.
+// Key list 99 of the session's scratch "IN" list: the items to delete.
+extern const char* const LimpaListaExclusao;
+extern const char* const InsereListaExclusao;
 extern const char* const EtiquetasInternasDaLista;
 extern const char* const ExcluiInsumosManuaisDoItem;
 extern const char* const ExcluiItem;
