@@ -333,7 +333,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ordemVendaCelulaEscrita() {
 
 // A shift changes on an item only where the header has it.
 void TF_ProgramacaoOrdemProducaoDetalhe::turnoCelula(int turno) {
-    if (F_ProgramacaoOrdemProducaoDetalheItem->isVisible()) return;
+    // Only a stored item's cell: a new row takes the header's shifts.
+    if (F_ProgramacaoOrdemProducaoDetalheItem->isVisible() || Q_ItemTabelaPCP->state() != DatasetState::Edit) return;
     if (inteiroItem(MainTable->value(QStringLiteral("TURNO%1").arg(turno))) == 1) return;
     Messages::error(tr("Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção."));
     throw EAbort();
