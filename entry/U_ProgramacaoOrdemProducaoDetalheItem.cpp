@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QHash>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1125,8 +1126,22 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::sugereQuantidadePallet(bool forca) 
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::carregaFichaTecnica() {
     TreeList1->clear();
-    const bool tem = Q_Produto->active() && !Q_Produto->isEmpty() && !Q_Produto->value(QStringLiteral("ID_FICHA_TECNICA")).isNull();
+    const bool tem = MainTable && Q_Produto->active() && !Q_Produto->isEmpty() &&
+                     !Q_Produto->value(QStringLiteral("ID_FICHA_TECNICA")).isNull();
     PageControl1->setTabVisible(PageControl1->indexOf(tbFichaTecnica), tem);
+    if (!tem) return;
+    QHash<QString, QTreeWidgetItem*> nos;
+    for (const itens_dialogo::NoFicha& n :
+         itens_dialogo::arvoreFichaTecnica(MainTable->connection(), Q_Produto->value(QStringLiteral("ID_FICHA_TECNICA")))) {
+        QTreeWidgetItem* pai = nos.value(n.chavePai);
+        auto* no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(TreeList1);
+        no->setText(0, n.descricao);
+        no->setText(1, n.quantidade.isNull() ? QString() : formatNumber(n.quantidade.toDouble(), QStringLiteral(",0.00000")));
+        no->setText(3, n.unidade);
+        no->setText(4, n.cor);
+        nos.insert(n.chave, no);
+    }
+    TreeList1->expandAll();
 }
 
 // ---------------------------------------------------------------- save

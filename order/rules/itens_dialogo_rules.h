@@ -3,9 +3,16 @@
 // editing, the weight limits a new line takes, the quantity a customer
 // order proposes, the pallet quantity and the validity date.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
+
+namespace pp {
+namespace db {
+class Connection;
+}
+}  // namespace pp
 
 namespace pp::itens_dialogo {
 
@@ -38,5 +45,18 @@ QDate dataValidade(const QString& calculaSobre, const QVariant& dataEtiqueta, co
 // The unit choice is locked by a sales order or by a customer order on a
 // line and product that use customer-order production.
 bool unidadeBloqueada(long long ordemVenda, long long pedido, int linhaUtilizaEncomenda, int produtoPermiteEncomenda);
+
+// One node of the technical sheet tree.
+struct NoFicha {
+    QString chave;
+    QString chavePai;  // empty: a top item
+    QString descricao;
+    QVariant quantidade;
+    QString unidade;
+    QString cor;
+    QString tipo;  // 'C' component, 'M' material, else group
+};
+// The sheet's items, parents before their children.
+QList<NoFicha> arvoreFichaTecnica(db::Connection& con, const QVariant& idFichaTecnica);
 
 }  // namespace pp::itens_dialogo

@@ -147,6 +147,32 @@ const char* const Idiomas =
 const char* const Layout =
     "select descricao, coalesce(ativo, 0) ativo from norda_ven.layout_exp where id_layout_exp = CAST(:ID_LAYOUT_EXP AS bigint)";
 
+const char* const ArvoreFichaTecnica =
+    "with recursive no_ficha as (\n"
+    "  select ''::text prefixo, fi.id_ficha_tecnica_item, fi.id_ficha_tecnica_item_pai, fi.id_ficha_tecnica, fi.tipo,\n"
+    "         fi.sequencia, fi.descricao, fi.codigo_material, fi.id_ficha_tecnica_componente, fi.quantidade,\n"
+    "         fi.codigo_unidade_medida, fi.id_cor, ARRAY[fi.id_ficha_tecnica] caminho, 1 nivel\n"
+    "    from norda_pcp.ficha_tecnica_item fi\n"
+    "   where fi.id_ficha_tecnica = CAST(:ID_FICHA_TECNICA AS bigint)\n"
+    "  union all\n"
+    "  select n.prefixo || '/' || n.id_ficha_tecnica_item, fi.id_ficha_tecnica_item, fi.id_ficha_tecnica_item_pai,\n"
+    "         fi.id_ficha_tecnica, fi.tipo, fi.sequencia, fi.descricao, fi.codigo_material,\n"
+    "         fi.id_ficha_tecnica_componente, fi.quantidade, fi.codigo_unidade_medida, fi.id_cor,\n"
+    "         n.caminho || fi.id_ficha_tecnica, n.nivel + 1\n"
+    "    from no_ficha n\n"
+    "    join norda_pcp.ficha_tecnica_item fi on fi.id_ficha_tecnica = n.id_ficha_tecnica_componente\n"
+    "   where n.tipo = 'C' and not (n.id_ficha_tecnica_componente = any (n.caminho)))\n"
+    "select n.prefixo || '/' || n.id_ficha_tecnica_item chave,\n"
+    "       case when n.id_ficha_tecnica_item_pai is null then n.prefixo\n"
+    "            else n.prefixo || '/' || n.id_ficha_tecnica_item_pai end chave_pai,\n"
+    "       case n.tipo when 'C' then f.descricao when 'M' then m.nome else n.descricao end descricao_item,\n"
+    "       n.quantidade, coalesce(n.codigo_unidade_medida, '?') unidade, c.descricao cor, n.tipo, n.nivel\n"
+    "  from no_ficha n\n"
+    "  left join norda_pcp.ficha_tecnica f on f.id_ficha_tecnica = n.id_ficha_tecnica_componente\n"
+    "  left join norda_mat.material m on m.codigo_material = n.codigo_material\n"
+    "  left join norda_pcp.cor c on c.id_cor = n.id_cor\n"
+    " order by n.nivel, n.tipo, n.sequencia";
+
 const char* const PesquisaLayouts =
     "select id_layout_exp \"Código\", descricao \"Descrição\"\n"
     "  from norda_ven.layout_exp\n"

@@ -29,6 +29,10 @@ extern const char* const ItemPedido;
 extern const char* const DataAbateLote;
 extern const char* const Idiomas;
 extern const char* const Layout;
+// The technical sheet as a tree (:ID_FICHA_TECNICA): each row's key and its
+// parent's key ('' at the top); a component opens its own sheet below it
+// unless that sheet is already on its path.
+extern const char* const ArvoreFichaTecnica;
 extern const char* const PesquisaLayouts;
 
 }  // namespace pp::itens_dialogo_sql

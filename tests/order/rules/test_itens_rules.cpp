@@ -536,6 +536,43 @@ TEST_F(ItensRulesTest, ProductChangeClearsTheStoredProducedQuantityOnlyWhenCommi
     EXPECT_TRUE(produzida().isNull());
 }
 
+// Picanha's sheet: the packaging component opens its sheet below it, the
+// component with an empty sheet is a leaf; a component that leads back to
+// a sheet on its path stops there.
+TEST_F(ItensRulesTest, TechnicalSheetTree) {
+    QList<itens_dialogo::NoFicha> nos = itens_dialogo::arvoreFichaTecnica(*con, 2);
+    auto filhos = [&](const QString& pai) {
+        QStringList l;
+        for (const auto& n : nos)
+            if (n.chavePai == pai) l << n.descricao;
+        return l;
+    };
+    auto chave = [&](const QString& descricao) {
+        for (const auto& n : nos)
+            if (n.descricao == descricao) return n.chave;
+        return QString();
+    };
+    EXPECT_EQ(filhos(""), (QStringList{"Embalagem de Cortes 20kg", "Componente sem itens", "Traseiro Bovino com Osso"}));
+    EXPECT_EQ(filhos(chave("Embalagem de Cortes 20kg")).size(), 3);
+    EXPECT_TRUE(filhos(chave("Componente sem itens")).isEmpty());
+    // A cycle: the empty component now contains Picanha's sheet again.
+    db.admin()->exec("INSERT INTO norda_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, tipo, sequencia,"
+                     " id_ficha_tecnica_componente, quantidade) VALUES (82002, 82001, 'C', 1, 2, 1)");
+    nos = itens_dialogo::arvoreFichaTecnica(*con, 2);
+    const QString ciclo = chave("Componente sem itens");
+    ASSERT_EQ(filhos(ciclo), QStringList{"Picanha Bovina"});
+    QString volta;
+    for (const auto& n : nos)
+        if (n.chavePai == ciclo) volta = n.chave;
+    EXPECT_TRUE(filhos(volta).isEmpty()) << "the sheet already on the path is a leaf";
+    for (int i = 0; i < nos.size(); ++i)  // parents come first
+        if (!nos[i].chavePai.isEmpty()) {
+            bool antes = false;
+            for (int j = 0; j < i; ++j) antes = antes || nos[j].chave == nos[i].chavePai;
+            EXPECT_TRUE(antes) << nos[i].chave.toStdString();
+        }
+}
+
 TEST(ItensDialogoRules, LockMatrixAndProposals) {
     struct Caso {
         const char* situacao;
