@@ -42,6 +42,7 @@
 #include "order/rules/cabecalho_ordem_sql.h"
 #include "order/rules/ordem_form_rules.h"
 #include "order/rules/insumos_sql.h"
+#include "order/rules/itens_sql.h"
 #include "order/rules/lote_ordem_rules.h"
 #include "order/rules/materia_prima_manual_sql.h"
 #include "order/rules/mix_corte_sql.h"
@@ -157,7 +158,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaDatasets() {
     Q_TipoRetorno = novo("Q_TipoRetorno", q::TipoRetorno);
     Q_TipoCusto = novo("Q_TipoCusto", q::TipoCusto);
     Q_EspecieEmbalagem = novo("Q_EspecieEmbalagem", q::EspecieEmbalagem);
-    Q_ItemTabelaPCP = novo("Q_ItemTabelaPCP", q::ItemTabelaPcp);
+    Q_ItemTabelaPCP = novo("Q_ItemTabelaPCP", itens_sql::ItemTabelaPcp);
+    Q_Verifica_Item = novo("Q_Verifica_Item", itens_sql::VerificaItem);
     Q_MateriaPrima = novo("Q_MateriaPrima", q::MateriaPrima);
     Q_MateriaPrimaManual = novo("Q_MateriaPrimaManual", materia_prima_manual_sql::MateriaPrimaManual);
     Q_Insumos = novo("Q_Insumos", insumos_sql::Insumos);
@@ -368,8 +370,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaMixCorte() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::criaAbaItens() {
     TabItensProduzir = novaPagina("TabItensProduzir", tr("I&tens a Produzir"));
-    cxGridItens = novaGrade(TabItensProduzir, Q_ItemTabelaPCP, cxGridItensDBTableView1);
-    registraComando(cxGridItens, ordem::CmdEdicao);
+    criaItens();
     criaBotoesEtiquetaTara();
 }
 
@@ -562,7 +563,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
 
     abreQuery(Q_Parametros, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
     abreQuery(Q_ParametroMateriais, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
-    abreQuery(Q_ItemTabelaPCP, {{QStringLiteral("ID_TABELA_PCP"), ordem}});
+    abreItens();
     abreQuery(Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), 0}});
     abreMateriaPrimaManual();
     abreBeneficiamento();

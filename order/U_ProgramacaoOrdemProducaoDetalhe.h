@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "framework/C_DetailGrid5.h"
 
@@ -42,6 +43,7 @@ class LookupField;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
 class TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte;
+class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 class UpdateSql;
 
@@ -49,6 +51,10 @@ namespace ordem {
 enum class Aba;
 struct RegrasEstado;
 }  // namespace ordem
+namespace itens {
+struct Cabecalho;
+struct Item;
+}  // namespace itens
 
 class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
@@ -196,6 +202,40 @@ public:
     void Q_InsumosAfterInsert();
     void Q_InsumosBeforePost();
     void Q_InsumosAfterPost();
+
+    // ---- items (U_ProgramacaoOrdemProducaoDetalhe_itens.cpp) --------------------------------
+    UpdateSql* Upd_ItemTabelaPCP;
+    Dataset* Q_Verifica_Item;
+    QPushButton* b_addItem;
+    QPushButton* b_modificaItem;
+    QPushButton* b_excluiItem;
+    QPushButton* btnSelecionarTodosItens;
+    QPushButton* btnLimparSelecaoItens;
+    QPushButton* btnInverterSelecaoItens;
+    QAction* AdicionaItem1;  // pop-up and menu "Adiciona", "Modifica", "Exclui"
+    QAction* ModificaItem1;
+    QAction* ExcluiItem1;
+    TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem;
+    QString sender_insert;  // "b_addItem" while an item may be inserted
+    bool inserindo = false;
+    QVariant quantidade_anterior;
+    QVariant Registro_Rotulo_Anterior;
+    QVariant vIdOrdemVenda;
+    QVariant vEmpresaOrdemVenda;
+
+    void b_addItemClick();
+    void b_modificaItemClick();
+    void b_excluiItemClick();
+    void Q_ItemTabelaPCPAfterInsert();
+    void Q_ItemTabelaPCPBeforeEdit();
+    void Q_ItemTabelaPCPBeforePost();
+    void Q_ItemTabelaPCPAfterPost();
+    void AtualizaValoresItem();
+    int geraPrioridadeProducao(const QVariant& sequencialProduto, const QVariant& idItem, const QVariant& ordem);
+    // The header as the item rules read it.
+    itens::Cabecalho cabecalhoItens() const;
+    // The items listed again, on the same row when it still exists.
+    void abreItens();
 
     // ---- manual weighings (U_ProgramacaoOrdemProducaoDetalhe_materia_manual.cpp) ---------
     UpdateSql* Upd_MateriaPrimaManual;
@@ -426,6 +466,14 @@ private:
     void abreInsumos(bool encerramentos);
     void reabreInsumos();
     void mostraGradeInsumos(bool mostra, const QString& mensagem);
+    void criaItens();
+    void configuraGradeItens();
+    void ordemVendaCelulaPesquisa();
+    void ordemVendaCelulaEscrita();
+    void turnoCelula(int turno);
+    void gravaItemDaGrade();
+    bool verificaPrecondicaoItem();
+    bool itemPeloDialogo_ = false;  // the item dialog saves the row itself
     void criaMateriaPrimaManual();
     void criaMateriaPrima();
     void criaSobras();
