@@ -193,7 +193,8 @@ void PagedReport::print(QPagedPaintDevice& device, int from, int to) {
     if (to < 1 || to > last) to = last;
     QPainter painter;
     if (!painter.begin(&device))
-        throw AppError(QCoreApplication::translate("pp::PagedReport", "Não foi possível iniciar a impressão."));
+        // the printed reports share one context
+        throw AppError(QCoreApplication::translate("pp::TF_Relatorio_Default5", "Não foi possível iniciar a impressão."));
     // the painter starts at the top left corner of the printable area
     const double scale = device.logicalDpiX() / UnitsPerInch;
     painter.scale(scale, scale);

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>pp::PagedReport</name>
-    <message>
-        <source>Não foi possível iniciar a impressão.</source>
-        <translation>Printing could not be started.</translation>
-    </message>
-</context>
-<context>
     <name>pp::TF_Relatorio_Default5</name>
     <message>
         <source>Não foi possível iniciar a impressão.</source>

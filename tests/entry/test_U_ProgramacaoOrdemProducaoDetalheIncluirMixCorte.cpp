@@ -206,7 +206,8 @@ TEST_F(IncluirMixCorteTest, SearchesOfferTheCompanysLotsOfTheOperationAndEveryOr
     EXPECT_EQ(vistas[0].linhas, 1) << "company 1's reprocessing lots";
     EXPECT_EQ(vistas[1].coluna, "Código");
     EXPECT_EQ(vistas[1].operador, "Iniciado");
-    EXPECT_EQ(vistas[1].linhas, 5);
+    EXPECT_EQ(vistas[1].linhas, db.admin()->scalar("SELECT count(*) FROM norda_pcp.procedencia").toLongLong())
+        << "every origin";
     EXPECT_EQ(msgs.texts(), QStringList());
 }
 

@@ -23,6 +23,11 @@ using Copiar = TF_ProgramacaoOrdemProducaoCopiar;
 
 class CopiarOrdemTest : public ListaOrdensFixture {
 protected:
+    // Copies only: without line capacities no copy asks about them.
+    void SetUp() override {
+        ListaOrdensFixture::SetUp();
+        db.admin()->exec("DELETE FROM norda_pcp.capacidade_linha");
+    }
     long long ordens() const { return dbValue("SELECT count(*) FROM norda_pcp.tabela_pcp").toLongLong(); }
     QDate hoje() const { return dbValue("SELECT current_date").toDate(); }
     // An order of line 1 programmed today with items of these products.

@@ -648,7 +648,14 @@ namespace {
 // every programmed order of the planner, posting the row unchanged keeps its
 // CAMPO_RESOURCE, and a card moved to another day keeps its place after a
 // reload. The demo has days where other lines' orders share the same time.
-class PosicaoCartaoTest : public ListaOrdensFixture {};
+class PosicaoCartaoTest : public ListaOrdensFixture {
+protected:
+    // Card positions only: without line capacities no move asks about them.
+    void SetUp() override {
+        ListaOrdensFixture::SetUp();
+        db.admin()->exec("DELETE FROM norda_pcp.capacidade_linha");
+    }
+};
 
 TEST_F(PosicaoCartaoTest, SavedCardKeepsThePositionTheReloadGivesIt) {
     auto f = abreLista();
@@ -679,19 +686,26 @@ TEST_F(PosicaoCartaoTest, CardMovedToAnotherDayStaysThereAfterTheReload) {
     auto f = abreLista();
     selecionaLinha(*f, 1);
     Dataset& t = *f->MainTable;
-    int row = -1;
-    for (int r = 0; r < t.recordCount() && row < 0; ++r)
-        if (t.valueAt(r, "TABELA_MAE").toLongLong() == 0 && !t.valueAt(r, "ID_FAMILIA").isNull() &&
-            t.valueAt(r, "ID_RECEPCAO_PRODUTO").isNull())
-            row = r;
-    ASSERT_GE(row, 0);
-    const long long id = t.valueAt(row, "ID_TABELA_PCP").toLongLong();
     // The busiest day of the line in the window receives the card.
     const QDate dia = dbValue(
                           "SELECT data_programacao::date FROM norda_pcp.tabela_pcp WHERE id_linha_producao = 1"
                           "   AND data_programacao BETWEEN current_date - 20 AND current_date + 20"
                           " GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1")
                           .toDate();
+    // A card of another day that sorts after that day's cards (the highest
+    // priority and number), so that it lands among them, not first.
+    int row = -1;
+    for (int r = 0; r < t.recordCount(); ++r) {
+        if (t.valueAt(r, "TABELA_MAE").toLongLong() != 0 || t.valueAt(r, "ID_FAMILIA").isNull() ||
+            !t.valueAt(r, "ID_RECEPCAO_PRODUTO").isNull() || t.valueAt(r, "DATA_PROGRAMACAO").toDate() == dia)
+            continue;
+        const auto chave = [&t](int i) {
+            return std::make_pair(t.valueAt(i, "PRIORIDADE").toLongLong(), t.valueAt(i, "ID_TABELA_PCP").toLongLong());
+        };
+        if (row < 0 || chave(r) > chave(row)) row = r;
+    }
+    ASSERT_GE(row, 0);
+    const long long id = t.valueAt(row, "ID_TABELA_PCP").toLongLong();
     f->DBPlanner2ItemMove(row, dia);
     ASSERT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join("; ").toStdString();
     ASSERT_TRUE(t.locate("ID_TABELA_PCP", id));
