@@ -70,13 +70,7 @@ int main(int argc, char** argv) {
             con->scalar("SELECT codigo_empresa FROM norda_pcp.linha_producao WHERE id_linha_producao = :l",
                         {{"l", kLinha}})
                 .toLongLong());
-        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\""));
-        const QString senhaPapel = QSettings(qEnvironmentVariable("PP_SETTINGS"), QSettings::IniFormat)
-                                       .value("database/role_password")
-                                       .toString();
-        db::enableSessionRole(*con, senhaPapel);
-        con->execScript(
-            QStringLiteral("SELECT pkg_norda.set_empresa(%1); SELECT pkg_norda.set_tela('7173');").arg(empresa));
+        con = cluster->planejador(kBanco, empresa);  // the planner's session, as the host hands it over
         con->begin();
         const QDate base = QDate::currentDate();
         const long long naJanela = con->scalar(

@@ -48,25 +48,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto cluster = bench::Cluster::fromEnvironment();
     if (!cluster) return 2;
-    auto adminEm = [&](const QString& banco) { return cluster->admin(banco); };
 
     if (!bench::garanteBancoPerf(*cluster, kBanco)) return 2;
 
     int status = 0;
     try {
-        auto con = adminEm(kBanco);
+        auto con = cluster->admin(kBanco);
         const int empresa = static_cast<int>(
             con->scalar("SELECT codigo_empresa FROM norda_pcp.linha_producao WHERE id_linha_producao = :l",
                         {{"l", kLinha}})
                 .toLongLong());
-        // The planner's session, as the host hands it over.
-        // The role password enables the rights role in the transaction that
-        // checks it, as the host does.
-        con->execScript(QStringLiteral("SET SESSION AUTHORIZATION \"PLANEJADOR\""));
-        const QString senhaPapel =
-            QSettings(qEnvironmentVariable("PP_SETTINGS"), QSettings::IniFormat).value("database/role_password").toString();
-        db::enableSessionRole(*con, senhaPapel);
-        con->execScript(QStringLiteral("SELECT pkg_norda.set_empresa(%1); SELECT pkg_norda.set_tela('7173');").arg(empresa));
+        con = cluster->planejador(kBanco, empresa);  // the planner's session, as the host hands it over
         con->begin();
         const QDate base = QDate::currentDate();
         const long long naJanela = con->scalar(
