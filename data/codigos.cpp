@@ -168,4 +168,10 @@ OrigemOrdem origemDaLinha(TipoProcesso tipo) {
     return OrigemOrdem::Producao;
 }
 
+QVariant codigoDigitado(const QVariant& texto) {
+    bool ok = false;
+    const long long n = texto.toString().trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
 }  // namespace pp::data

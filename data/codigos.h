@@ -5,9 +5,14 @@
 //   texto(x)         the Portuguese display text
 //   deCodigo<E>(s)   the value of a stored code; empty for an unknown code
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace pp::data {
+
+// A numeric code as typed in a field: digits only (blanks around ignored),
+// else no code (null).
+QVariant codigoDigitado(const QVariant& texto);
 
 // TABELA_PCP.SITUACAO
 enum class SituacaoOrdem { Ativa, Concluida, Pausa, AguardandoAprovacao, Cancelada };

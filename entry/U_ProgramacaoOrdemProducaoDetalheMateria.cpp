@@ -51,12 +51,6 @@ long long inteiro(const QVariant& v) {
     return ok ? n : 0;
 }
 
-QVariant numero(const QVariant& v) {
-    bool ok = false;
-    const long long n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 LookupField* campoPesquisa(QWidget* pai, const char* edit, const char* botao, const char* texto, bool digitos = true) {
     auto* c = new LookupField(pai);
     c->edtCodigo->setObjectName(QString::fromLatin1(edit));
@@ -494,7 +488,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::focaCampo(const QString& campo) 
 
 QString TF_ProgramacaoOrdemProducaoDetalheMateria::tipoProcessoLinha() const {
     return BuscaValor(QStringLiteral("NORDA_PCP.LINHA_PRODUCAO"), QStringLiteral("TIPO_PROCESSO"),
-                      QStringLiteral("ID_LINHA_PRODUCAO"), numero(cab("ID_LINHA_PRODUCAO")))
+                      QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(cab("ID_LINHA_PRODUCAO")))
         .toString();
 }
 
@@ -541,7 +535,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow() {
     // 5. production on the order locks the SIF
     vProssuiProducao = MainTable->connection()
                            .scalar(S(materia_prima_sql::ProducaoDaOrdem),
-                                   {{QStringLiteral("ID_TABELA_PCP"), numero(cab("ID_TABELA_PCP"))}})
+                                   {{QStringLiteral("ID_TABELA_PCP"), data::codigoDigitado(cab("ID_TABELA_PCP"))}})
                            .toLongLong() > 0;
     habilita(edtSif, !vProssuiProducao);
     // 6. origin exit again
@@ -652,7 +646,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow() {
     abreLista(Q_Procedencias);
     const bool validaProcedencia =
         inteiro(BuscaValor(QStringLiteral("NORDA_PCP.LINHA_PRODUCAO"), QStringLiteral("ATIVAR_VALIDACAO_PROCEDENCIA"),
-                           QStringLiteral("ID_LINHA_PRODUCAO"), numero(cab("ID_LINHA_PRODUCAO")))) == 1;
+                           QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(cab("ID_LINHA_PRODUCAO")))) == 1;
     PGC_Procedencias->setTabVisible(PGC_Procedencias->indexOf(tsProcedencias), validaProcedencia);
     // 18. receipt exit
     guarded([this] { DBEdit6Exit(); });
@@ -680,7 +674,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnProdutoClick() {
     const QVariant escolha = PesquisaGlobal5().Open(
         sql,
         {{QStringLiteral("CODIGO_PRODUTO"), QVariant()},
-         {QStringLiteral("CODIGO_FAMILIA"), numero(cab("CODIGO_FAMILIA"))},
+         {QStringLiteral("CODIGO_FAMILIA"), data::codigoDigitado(cab("CODIGO_FAMILIA"))},
          {QStringLiteral("UTILIZA_RENDIMENTO"), inteiro(LeConfiguracao(QStringLiteral("UTILIZA_RENDIMENTO")))}},
         1, 2, 3, pgWordSearch);
     if (escolha.isNull()) return;
@@ -698,10 +692,10 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::edtProdutoExit() {
     const bool tendal = data::ehCodigo(tipoProcessoLinha(), data::TipoProcesso::Tendal);
     const db::Result r = MainTable->connection().exec(
         S(tendal ? materia_prima_sql::ProdutosLinhaT : materia_prima_sql::ProdutosFamilia),
-        {{QStringLiteral("CODIGO_PRODUTO"), numero(codigo)},
-         {QStringLiteral("CODIGO_FAMILIA"), numero(cab("CODIGO_FAMILIA"))},
+        {{QStringLiteral("CODIGO_PRODUTO"), data::codigoDigitado(codigo)},
+         {QStringLiteral("CODIGO_FAMILIA"), data::codigoDigitado(cab("CODIGO_FAMILIA"))},
          {QStringLiteral("UTILIZA_RENDIMENTO"), inteiro(LeConfiguracao(QStringLiteral("UTILIZA_RENDIMENTO")))}});
-    if (numero(codigo).isNull() || r.rowCount() == 0) {
+    if (data::codigoDigitado(codigo).isNull() || r.rowCount() == 0) {
         for (const char* c : {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CODIGO_UNIDADE_MEDIDA", "DESCRICAO_UNIDADE_MEDIDA"})
             MainTable->setValue(QString::fromLatin1(c), QVariant());
         abortaCampo(tendal ? tr("Produto inválido ou não cadastrado! Verifique.")
@@ -714,7 +708,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::edtProdutoExit() {
     const Field& seq = MainTable->field(QStringLiteral("SEQUENCIAL_PRODUTO"));
     const QVariant novo = MainTable->connection().scalar(
         S("select sequencial_produto from norda_ven.produto where codigo_produto = CAST(:C AS numeric)"),
-        {{QStringLiteral("C"), numero(codigo)}});
+        {{QStringLiteral("C"), data::codigoDigitado(codigo)}});
     if (inserindo || seq.oldValue().toLongLong() != novo.toLongLong()) {
         MainTable->setValue(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), r.value(0, 2));
         MainTable->setValue(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), r.value(0, 3));
@@ -793,7 +787,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::limpaDataAbate() {
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEdit2Exit() {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
-    const QVariant id = numero(MainTable->value(QStringLiteral("ID_PROCEDENCIA")));
+    const QVariant id = data::codigoDigitado(MainTable->value(QStringLiteral("ID_PROCEDENCIA")));
     const QVariant descricao =
         id.isNull() ? QVariant()
                     : MainTable->connection().scalar(S(materia_prima_sql::ProcedenciaPorId),
@@ -854,7 +848,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::habilitaRecepcao(bool certificad
 void TF_ProgramacaoOrdemProducaoDetalheMateria::b_pesquisarecepcaoClick() {
     if (!editando() || !DBEdit6->isEnabled()) return;
     const QVariant escolha = PesquisaGlobal5().Open(
-        S(materia_prima_sql::PesquisaRecepcoes), {{QStringLiteral("CODIGO_EMPRESA"), numero(cab("CODIGO_EMPRESA"))}},
+        S(materia_prima_sql::PesquisaRecepcoes), {{QStringLiteral("CODIGO_EMPRESA"), data::codigoDigitado(cab("CODIGO_EMPRESA"))}},
         1, 3, 3, pgWordSearch);
     if (isVisible()) DBEdit6->setFocus();
     if (escolha.isNull()) return;
@@ -872,7 +866,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::limpaRastreado(bool limpaId) {
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEdit6Exit() {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
-    const QVariant id = numero(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")));
+    const QVariant id = data::codigoDigitado(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")));
     auto rastreadoFechado = [this] {
         habilita(edtRastreamento, false);
         btnRastreamento->setEnabled(false);
@@ -893,7 +887,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEdit6Exit() {
     }
     const db::Result r = MainTable->connection().exec(
         S(materia_prima_sql::RecepcaoDaOrdem),
-        {{QStringLiteral("ID_RECEPCAO_PRODUTO"), id}, {QStringLiteral("CODIGO_EMPRESA"), numero(cab("CODIGO_EMPRESA"))}});
+        {{QStringLiteral("ID_RECEPCAO_PRODUTO"), id}, {QStringLiteral("CODIGO_EMPRESA"), data::codigoDigitado(cab("CODIGO_EMPRESA"))}});
     if (r.rowCount() == 0) {
         if (editando()) {
             MainTable->setValue(QStringLiteral("NOME_FORNECEDOR"), QVariant());
@@ -960,8 +954,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnRastreamentoClick() {
     }
     const QVariant escolha = PesquisaGlobal5().Open(
         S(materia_prima_sql::PesquisaRastreados),
-        {{QStringLiteral("ID_RECEPCAO_PRODUTO"), numero(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")))},
-         {QStringLiteral("CODIGO_PRODUTO"), numero(produto)}},
+        {{QStringLiteral("ID_RECEPCAO_PRODUTO"), data::codigoDigitado(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")))},
+         {QStringLiteral("CODIGO_PRODUTO"), data::codigoDigitado(produto)}},
         1, 3, 3, pgWordSearch);
     if (escolha.isNull()) return;
     escreveNoCampo(edtRastreamento, escolha.toString());
@@ -970,7 +964,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnRastreamentoClick() {
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::edtRastreamentoExit() {
     if (!editando()) return;
-    const QVariant id = numero(MainTable->value(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")));
+    const QVariant id = data::codigoDigitado(MainTable->value(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")));
     if (id.isNull() || id.toLongLong() == 0) {
         limpaRastreado(false);
         return;
@@ -983,8 +977,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::edtRastreamentoExit() {
     const db::Result r = MainTable->connection().exec(
         S(materia_prima_sql::RastreadoPorId),
         {{QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"), id},
-         {QStringLiteral("ID_RECEPCAO_PRODUTO"), numero(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")))},
-         {QStringLiteral("CODIGO_PRODUTO"), numero(produto)}});
+         {QStringLiteral("ID_RECEPCAO_PRODUTO"), data::codigoDigitado(MainTable->value(QStringLiteral("ID_RECEPCAO_PRODUTO")))},
+         {QStringLiteral("CODIGO_PRODUTO"), data::codigoDigitado(produto)}});
     if (r.rowCount() == 0) {
         // an item not found leaves no id behind either
         limpaRastreado(true);
@@ -1016,7 +1010,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::b_linhaProducaoAbateClick() {
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEditLinhaProducaoAbateExit() {
     if (!editando()) return;
-    const QVariant id = numero(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")));
+    const QVariant id = data::codigoDigitado(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")));
     if (vazio(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")))) {
         MainTable->setValue(QStringLiteral("DESCRICAO_LINHA_PRODUCAO_ABATE"), QVariant());
         return;
@@ -1048,7 +1042,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::b_loteAbateClick() {
     const QVariant escolha = PesquisaGlobal5().Open(
         S(materia_prima_sql::PesquisaLotesAbate),
         {{QStringLiteral("DATA_ABATE"), data.toDateTime().date()},
-         {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), numero(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")))}},
+         {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), data::codigoDigitado(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")))}},
         1, 1, 1, pgWordSearch);
     if (isVisible()) DBEditLoteAbate->setFocus();
     if (escolha.isNull()) return;
@@ -1074,8 +1068,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEditLoteAbateExit() {
     const QVariant d = MainTable->connection().scalar(
         S(materia_prima_sql::LoteAbateDescricao),
         {{QStringLiteral("DATA_ABATE"), data.toDateTime().date()},
-         {QStringLiteral("NUMERO_LOTE"), numero(MainTable->value(QStringLiteral("NUMERO_LOTE")))},
-         {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), numero(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")))}});
+         {QStringLiteral("NUMERO_LOTE"), data::codigoDigitado(MainTable->value(QStringLiteral("NUMERO_LOTE")))},
+         {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), data::codigoDigitado(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_ABATE")))}});
     MainTable->setValue(QStringLiteral("DESCRICAO_LOTE_ABATE"), d);
 }
 
@@ -1090,7 +1084,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnLinhaAbateClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::edtLinhaAbateExit() {
-    const QVariant id = numero(edtLinhaAbate->text());
+    const QVariant id = data::codigoDigitado(edtLinhaAbate->text());
     if (id.isNull() || id.toLongLong() == 0) {
         txtLinhaAbate->clear();
         return;
@@ -1102,7 +1096,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::edtLinhaAbateExit() {
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::btnAdicionarLoteAbateClick() {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
-    const QVariant linha = numero(edtLinhaAbate->text());
+    const QVariant linha = data::codigoDigitado(edtLinhaAbate->text());
     if (linha.isNull() || linha.toLongLong() == 0) {
         Messages::warning(tr("É Necessário Informar a Linha de Abate para Selecionar os Lotes"));
         if (isVisible()) edtLinhaAbate->setFocus();

@@ -14,12 +14,6 @@ QString trO(const char* text) { return QCoreApplication::translate("pp::TF_Progr
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-QVariant numero(const QVariant& v) {
-    bool ok = false;
-    const long long n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 const char* const FamiliaDoLote =
     "select count(*) from norda_pcp.familia_lote\n"
     " where id_parametro_lote = CAST(:ID_PARAMETRO_LOTE AS bigint)\n"
@@ -45,9 +39,9 @@ const char* const Lote =
 db::Params parametrosLote(const QVariant& codigoEmpresa, const QVariant& numeroLote, const QString& operacao,
                           int sobra) {
     // a number beyond the column's range is simply not a lot
-    QVariant n = numero(numeroLote);
+    QVariant n = data::codigoDigitado(numeroLote);
     if (!n.isNull() && (n.toLongLong() > 2147483647LL || n.toLongLong() < -2147483647LL)) n = QVariant();
-    return {{QStringLiteral("CODIGO_EMPRESA"), numero(codigoEmpresa)},
+    return {{QStringLiteral("CODIGO_EMPRESA"), data::codigoDigitado(codigoEmpresa)},
             {QStringLiteral("NUMERO_LOTE"), n},
             {QStringLiteral("OPERACAO"), operacao},
             {QStringLiteral("SOBRA"), sobra}};
@@ -78,7 +72,7 @@ const char* const PesquisaLotes =
     "   and (CAST(:SOMENTE_SOBRA AS smallint) = 0 or coalesce(l.sobra_producao, 0) = 1)";
 
 db::Params parametrosPesquisa(const QVariant& codigoEmpresa, const QString& operacao, bool somenteSobra) {
-    return {{QStringLiteral("CODIGO_EMPRESA"), numero(codigoEmpresa)},
+    return {{QStringLiteral("CODIGO_EMPRESA"), data::codigoDigitado(codigoEmpresa)},
             {QStringLiteral("OPERACAO"), operacao},
             {QStringLiteral("SOMENTE_SOBRA"), somenteSobra ? 1 : 0}};
 }
@@ -96,8 +90,8 @@ QString verificaTipoLote(const QString& operacaoOrdem, const QString& operacaoDo
 }
 
 bool lotePertenceFamilia(db::Connection& con, const QVariant& idParametroLote, const QVariant& idFamilia) {
-    const QVariant lote = numero(idParametroLote);
-    const QVariant familia = numero(idFamilia);
+    const QVariant lote = data::codigoDigitado(idParametroLote);
+    const QVariant familia = data::codigoDigitado(idFamilia);
     if (lote.isNull() || familia.isNull()) return false;
     return con.scalar(S(FamiliaDoLote), {{QStringLiteral("ID_PARAMETRO_LOTE"), lote},
                                          {QStringLiteral("ID_FAMILIA"), familia}})

@@ -22,16 +22,9 @@ QString S(const char* sql) { return QString::fromUtf8(sql); }
 
 bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
-// A code as typed: digits only, else no code.
-QVariant numero(const QVariant& v) {
-    bool ok = false;
-    const long long n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
+long long inteiro(const QVariant& v) { return data::codigoDigitado(v).toLongLong(); }
 
-long long inteiro(const QVariant& v) { return numero(v).toLongLong(); }
-
-bool vazioOuZero(const QVariant& v) { return vazio(v) || (numero(v).isValid() && inteiro(v) == 0); }
+bool vazioOuZero(const QVariant& v) { return vazio(v) || (data::codigoDigitado(v).isValid() && inteiro(v) == 0); }
 
 QDate dia(const QVariant& v) {
     if (v.isNull()) return {};
@@ -93,7 +86,7 @@ NovaLinha valoresNovaLinha(db::Connection& con, const Cabecalho& c, long long it
     }
     if (vazio(n.sif)) {
         const db::Result r =
-            con.exec(S(materia_prima_sql::LinhaEmpresa), {{QStringLiteral("ID_LINHA_PRODUCAO"), numero(c.idLinhaProducao)}});
+            con.exec(S(materia_prima_sql::LinhaEmpresa), {{QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(c.idLinhaProducao)}});
         if (r.rowCount() > 0 && !vazio(r.value(0, 1))) n.sif = r.value(0, 1);
     }
     if (sobra && vazioOuZero(n.sif)) {
@@ -125,7 +118,7 @@ void atualizaItens(db::Connection& con, const AtualizacaoItens& a) {
 }
 
 double saldoRastreado(db::Connection& con, const QVariant& idRecepcaoItemRastreado) {
-    const QVariant id = numero(idRecepcaoItemRastreado);
+    const QVariant id = data::codigoDigitado(idRecepcaoItemRastreado);
     if (id.isNull()) return 0;
     return con.scalar(S(materia_prima_sql::SaldoRastreado), {{QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"), id}})
         .toDouble();
@@ -210,9 +203,9 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
             return recusa(9, trO("Atenção, informe a data do Abate!"), MsgIcon::Warning, QString(),
                           QStringLiteral("DATA_ABATE"));
         const db::Result r = con.exec(S(materia_prima_sql::LoteAbatePorNumero),
-                                      {{QStringLiteral("NUMERO_LOTE"), numero(l.numeroLoteAbate)},
+                                      {{QStringLiteral("NUMERO_LOTE"), data::codigoDigitado(l.numeroLoteAbate)},
                                        {QStringLiteral("DATA_ABATE"), dia(l.dataAbate)},
-                                       {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), numero(l.idLinhaProducaoAbate)}});
+                                       {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), data::codigoDigitado(l.idLinhaProducaoAbate)}});
         v.idLoteAbate = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
     }
 
@@ -224,7 +217,7 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
         v.sequencialProduto = QVariant();
     } else {
         const db::Result r = con.exec(S(materia_prima_sql::ProdutoPorCodigo),
-                                      {{QStringLiteral("CODIGO_PRODUTO"), numero(l.codigoProduto)}});
+                                      {{QStringLiteral("CODIGO_PRODUTO"), data::codigoDigitado(l.codigoProduto)}});
         v.sequencialProduto = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
         const bool produtoMudou = l.inserindo || !mesmoValor(v.sequencialProduto, l.sequencialProdutoAnterior);
         if (produtoMudou) {
@@ -305,7 +298,7 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
     // 15. how old a slaughter date may be on a hanging-carcass order
     if (temData && data::ehCodigo(c.origem, data::OrigemOrdem::Tendal)) {
         const db::Result r =
-            con.exec(S(materia_prima_sql::LinhaEmpresa), {{QStringLiteral("ID_LINHA_PRODUCAO"), numero(c.idLinhaProducao)}});
+            con.exec(S(materia_prima_sql::LinhaEmpresa), {{QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(c.idLinhaProducao)}});
         if (r.rowCount() > 0 && !r.value(0, 0).isNull()) {
             const QDate limite = x.hoje.addDays(-r.value(0, 0).toLongLong());
             if (dia(l.dataAbate) < limite)
@@ -319,8 +312,8 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
     // A receipt that is not one of the order's company is never stored (the
     // receipt's exit says so and keeps the number for correction).
     if (!vazioOuZero(l.idRecepcaoProduto) &&
-        con.scalar(S(materia_prima_sql::RecepcaoDaEmpresa), {{QStringLiteral("ID_RECEPCAO_PRODUTO"), numero(l.idRecepcaoProduto)},
-                                                             {QStringLiteral("CODIGO_EMPRESA"), numero(c.codigoEmpresa)}})
+        con.scalar(S(materia_prima_sql::RecepcaoDaEmpresa), {{QStringLiteral("ID_RECEPCAO_PRODUTO"), data::codigoDigitado(l.idRecepcaoProduto)},
+                                                             {QStringLiteral("CODIGO_EMPRESA"), data::codigoDigitado(c.codigoEmpresa)}})
                 .toLongLong() == 0)
         return recusa(16, trO("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!"),
                       MsgIcon::Warning, QStringLiteral("Atenção"), QStringLiteral("ID_RECEPCAO_PRODUTO"));
@@ -330,7 +323,7 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
         if (vazioOuZero(l.idRecepcaoProduto))
             return recusa(16, trO("Necessário informar o campo Ordem Recebimento!"), MsgIcon::Error, QString(),
                           QStringLiteral("ID_RECEPCAO_PRODUTO"));
-        const QVariant recepcao = numero(l.idRecepcaoProduto);
+        const QVariant recepcao = data::codigoDigitado(l.idRecepcaoProduto);
         const QVariant outra = con.scalar(S(materia_prima_sql::OutraRecepcao),
                                           {{QStringLiteral("ID_TABELA_PCP"), c.ordem},
                                            {QStringLiteral("ID_ORDEM_PRODUCAO"), idOp},
@@ -351,7 +344,7 @@ Verificacao verificaMateriaPrima(db::Connection& con, const Cabecalho& c, const 
                                   "Rastreabilidade Produto Acabado! Verifique."),
                           MsgIcon::Error, QString(), QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"));
         if (temRastreado) {
-            const QVariant rastreado = numero(l.idRecepcaoItemRastreado);
+            const QVariant rastreado = data::codigoDigitado(l.idRecepcaoItemRastreado);
             if ((l.inserindo || !mesmoValor(rastreado, l.idRecepcaoItemRastreadoAnterior)) &&
                 saldoRastreado(con, rastreado) <= 0)
                 return recusa(16, trO("Atenção! O ID Rastreamento não possui saldo a produzir"), MsgIcon::Error,
@@ -444,8 +437,8 @@ int anexaLotesAbate(db::Connection& con, long long idOrdemProducao, const QVaria
     for (const QString& id : idsLoteAbate) {
         db::TransactionScope t(con);
         con.exec(S(materia_prima_sql::InsereLote), {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
-                                                    {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), numero(idLinhaProducaoAbate)},
-                                                    {QStringLiteral("ID_LOTE_ABATE"), numero(id)}});
+                                                    {QStringLiteral("ID_LINHA_PRODUCAO_ABATE"), data::codigoDigitado(idLinhaProducaoAbate)},
+                                                    {QStringLiteral("ID_LOTE_ABATE"), data::codigoDigitado(id)}});
         t.commit();
         ++n;
     }
@@ -472,7 +465,7 @@ int anexaTerminais(db::Connection& con, long long idOrdemProducao, const QString
     for (const QString& id : idsBalanca) {
         db::TransactionScope t(con);
         con.exec(S(materia_prima_sql::InsereTerminal), {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
-                                                        {QStringLiteral("ID_PARAMETRO_BALANCA"), numero(id)}});
+                                                        {QStringLiteral("ID_PARAMETRO_BALANCA"), data::codigoDigitado(id)}});
         t.commit();
         ++n;
     }

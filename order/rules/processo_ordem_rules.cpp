@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "data/codigos.h"
 #include "platform/connection.h"
 #include "platform/result.h"
 
@@ -12,13 +13,6 @@ namespace {
 QString trO(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", text); }
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
-
-// A code as typed: digits only, else no code.
-QVariant numero(const QVariant& v) {
-    bool ok = false;
-    const long long n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
 
 // The process on the line with its group, and the lowest groups of the
 // order's other items and other raw material rows on that line.
@@ -57,13 +51,13 @@ const char* const PesquisaProcessos =
     " where lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)";
 
 db::Params parametrosPesquisa(const QVariant& idLinhaProducao) {
-    return {{QStringLiteral("ID_LINHA_PRODUCAO"), numero(idLinhaProducao)}};
+    return {{QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(idLinhaProducao)}};
 }
 
 std::optional<QString> descricaoProcesso(db::Connection& con, const QVariant& idProcesso,
                                          const QVariant& idLinhaProducao) {
-    const QVariant processo = numero(idProcesso);
-    const QVariant linha = numero(idLinhaProducao);
+    const QVariant processo = data::codigoDigitado(idProcesso);
+    const QVariant linha = data::codigoDigitado(idLinhaProducao);
     if (processo.isNull() || linha.isNull()) return std::nullopt;
     const db::Result r = con.exec(S(DescricaoProcesso), {{QStringLiteral("ID_PROCESSO"), processo},
                                                          {QStringLiteral("ID_LINHA_PRODUCAO"), linha}});
@@ -99,13 +93,13 @@ VerificacaoProcesso verificaProcesso(db::Connection& con, const ProcessoLinha& p
         v.limpa = true;
         return v;
     }
-    const QVariant processo = numero(p.idProcesso);
+    const QVariant processo = data::codigoDigitado(p.idProcesso);
     if (processo.isNull() || processo.toLongLong() == 0) {
         v.recusa = mensagemProcessoObrigatorio();
         return v;
     }
     const db::Result r = con.exec(S(ProcessoDaLinha), {{QStringLiteral("ID_PROCESSO"), processo},
-                                                       {QStringLiteral("ID_LINHA_PRODUCAO"), numero(p.idLinhaProducao)},
+                                                       {QStringLiteral("ID_LINHA_PRODUCAO"), data::codigoDigitado(p.idLinhaProducao)},
                                                        {QStringLiteral("ID_TABELA_PCP"), p.ordem},
                                                        {QStringLiteral("ID_ITEM_TABELA_PCP"), p.idItemTabelaPcp},
                                                        {QStringLiteral("ID_ORDEM_PRODUCAO"), p.idOrdemProducao}});
