@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads a large data set for benchmarks into a database of the private
 # cluster: N production orders (default 200000) over five years and 40
-# lines, with items, raw material and start/stop history.
+# lines, with items, raw material and start/stop history, plus what each
+# db/perf/generate_*.sql adds.
 #   db/perf/generate.sh [N] [DATABASE]
 # DATABASE (default pp_perf) is created anew from the template; an existing
 # one of that name is dropped first. Prints the time the load took.
@@ -24,5 +25,9 @@ start=$(date +%s.%N)
   -c "DROP DATABASE IF EXISTS \"$DB\" WITH (FORCE)" \
   -c "CREATE DATABASE \"$DB\" TEMPLATE \"$TEMPLATE\" OWNER \"NORDA\""
 "${PSQL[@]}" -d "$DB" -v n="$N" -f "$ROOT/db/perf/generate.sql"
+# Each feature's own additions to the data set, in name order.
+for extra in "$ROOT"/db/perf/generate_*.sql; do
+  [ -e "$extra" ] && "${PSQL[@]}" -d "$DB" -v n="$N" -f "$extra"
+done
 orders=$("${PSQL[@]}" -d "$DB" -tAc "SELECT count(*) FROM norda_pcp.tabela_pcp WHERE id_tabela_pcp > 10000000")
 printf '%s orders loaded into %s in %.1f s\n' "$orders" "$DB" "$(echo "$(date +%s.%N) - $start" | bc)"
