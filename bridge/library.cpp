@@ -23,7 +23,11 @@ QList<QPointer<TF_ProgramacaoOrdemProducao>> openListForms;
 std::function<QDateTime()> localClock = [] { return QDateTime::currentDateTime(); };
 }  // namespace
 
-TF_Erro* F_Erro() { return theErrorForm; }
+// Built when the first error needs it: most sessions never show one.
+TF_Erro* F_Erro() {
+    if (!theErrorForm && libraryLoaded()) theErrorForm = new TF_Erro;
+    return theErrorForm;
+}
 TF_ProgramacaoOrdemProducao* F_ProgramacaoOrdemProducao() { return theListForm; }
 bool libraryLoaded() { return DataModule_Library() != nullptr; }
 void setLocalClock(std::function<QDateTime()> clock) {
@@ -33,8 +37,7 @@ void setLocalClock(std::function<QDateTime()> clock) {
 void LibraryLoad() {
     if (libraryLoaded()) return;
     ReiniciaEstadoRotinas();
-    PesquisaGlobal5();  // the one search dialog every form shares
-    theErrorForm = new TF_Erro;
+    // the shared search dialog and the error form are built on first use
     setDataModule_Library(new TDataModule_Library(qApp));
     // dates the module formats or parses as text are "dd/mm/yyyy"
 }
@@ -43,7 +46,7 @@ void DBSync(pg_conn* handle) {
     TDataModule_Library* module = DataModule_Library();
     // every exception that escapes a handler goes to the error form from here on
     setApplicationExceptionHandler([](std::exception_ptr error) {
-        if (theErrorForm) theErrorForm->Translate(error);
+        if (TF_Erro* form = F_Erro()) form->Translate(error);
     });
     db::Database& database = module->Database1();
     database.closeDatasets();

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "framework/comandos.h"
 #include "framework/exception_guard.h"
 #include "framework/grid_kind.h"
+#include "framework/rotinas_widgets.h"
 
 namespace pp {
 
@@ -120,6 +122,7 @@ QFrame* TF_Global_Form5::criaSeparador(const QString& name, int tag) {
 }
 
 void TF_Global_Form5::posicionaBotoesDesenho() {
+    DesfazQuebraBarra(ToolBar1);
     QList<QWidget*> items = ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     std::stable_sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return tagOf(a) < tagOf(b); });
     int x = 0;
@@ -127,6 +130,7 @@ void TF_Global_Form5::posicionaBotoesDesenho() {
         w->move(x, 0);
         x += w->width();
     }
+    QuebraBarraEmLinhas(ToolBar1);
 }
 
 void TF_Global_Form5::setKeyPreview(bool on) {
@@ -156,6 +160,7 @@ QAction* TF_Global_Form5::criaItemMenu(QMenu* menu, const QString& name, const Q
 }
 
 void TF_Global_Form5::ajustaBotoesAosTitulos() {
+    DesfazQuebraBarra(ToolBar1);
     QList<QWidget*> items = ToolBar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     std::stable_sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
     // A visible button that grows or shrinks pushes what stands to its right
@@ -170,10 +175,17 @@ void TF_Global_Form5::ajustaBotoesAosTitulos() {
         if (!botao->isHidden()) deslocamento += largura - botao->width();
         if (largura != botao->width()) botao->resize(largura, ButtonHeight);
     }
+    QuebraBarraEmLinhas(ToolBar1);
 }
 
 bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ToolBar1 && event->type() == QEvent::LayoutRequest) ajustaBotoesAosTitulos();
+    if (watched == ToolBar1) {
+        if (event->type() == QEvent::LayoutRequest) ajustaBotoesAosTitulos();
+        // a narrower or wider window wraps the bar anew
+        const bool larguraMudou = event->type() == QEvent::Resize &&
+                                  static_cast<QResizeEvent*>(event)->oldSize().width() != ToolBar1->width();
+        if (larguraMudou || event->type() == QEvent::Show) QuebraBarraEmLinhas(ToolBar1);
+    }
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         // Only the key's first delivery (to the focused control) counts.

@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -38,8 +40,54 @@ void HabilitaControles(QWidget* container, bool habilita) {
     }
 }
 
+namespace {
+constexpr char kXEmLinhaUnica[] = "xEmLinhaUnica";  // where a wrapped control stands in the single row
+}
+
+void DesfazQuebraBarra(QWidget* toolbar) {
+    if (!toolbar) return;
+    for (QWidget* w : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant x = w->property(kXEmLinhaUnica);
+        if (!x.isValid()) continue;
+        w->move(x.toInt(), 0);
+        w->setProperty(kXEmLinhaUnica, QVariant());
+    }
+}
+
+void QuebraBarraEmLinhas(QWidget* toolbar) {
+    if (!toolbar) return;
+    DesfazQuebraBarra(toolbar);
+    QList<QWidget*> visiveis;
+    int alturaLinha = 0, direita = 0;
+    for (QWidget* w : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        alturaLinha = qMax(alturaLinha, w->height());
+        if (w->isHidden()) continue;
+        visiveis << w;
+        direita = qMax(direita, w->x() + w->width());
+    }
+    if (alturaLinha == 0) return;
+    int linhas = 1;
+    // Until the bar is shown its width means nothing: it stays one row.
+    if (toolbar->isVisible() && direita > toolbar->width()) {
+        std::stable_sort(visiveis.begin(), visiveis.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        int x = 0, y = 0;
+        for (QWidget* w : visiveis) {
+            if (x > 0 && x + w->width() > toolbar->width()) {
+                x = 0;
+                y += alturaLinha;
+                ++linhas;
+            }
+            w->setProperty(kXEmLinhaUnica, w->x());
+            w->move(x, y);
+            x += w->width();
+        }
+    }
+    if (toolbar->height() != linhas * alturaLinha) toolbar->setFixedHeight(linhas * alturaLinha);
+}
+
 void OrganizaBarraFerramentas(QWidget* toolbar) {
     if (!toolbar) return;
+    DesfazQuebraBarra(toolbar);
     const auto controls = toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int maxTag = -1;
     for (QWidget* w : controls) maxTag = qMax(maxTag, w->property("Tag").toInt());
@@ -54,6 +102,7 @@ void OrganizaBarraFerramentas(QWidget* toolbar) {
             break;  // only the first control of each tag
         }
     }
+    QuebraBarraEmLinhas(toolbar);
 }
 
 namespace {

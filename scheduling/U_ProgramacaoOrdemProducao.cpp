@@ -132,10 +132,6 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     criaToolbar();
     criaPlanejamento();
 
-    // FormCreate: the order form and the mother-order form live as long as
-    // the list.
-    F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
-    F_ProgramacaoOrdemProducaoDetalheMae = new TF_ProgramacaoOrdemProducaoDetalheMae(this);
     ppReport1 = std::make_unique<FichaOrdemProducao>();
 
     // ---- events (the base's after-open/post/delete handlers run first)
@@ -190,10 +186,8 @@ void TF_ProgramacaoOrdemProducao::conectaComandos() {
 
 TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() {
     // FormDestroy: the forms go before the queries they edit.
-    delete F_ProgramacaoOrdemProducaoDetalhe;
-    F_ProgramacaoOrdemProducaoDetalhe = nullptr;
-    delete F_ProgramacaoOrdemProducaoDetalheMae;
-    F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
+    F_ProgramacaoOrdemProducaoDetalhe.destroi();
+    F_ProgramacaoOrdemProducaoDetalheMae.destroi();
 }
 
 void TF_ProgramacaoOrdemProducao::criaToolbar() {
@@ -391,7 +385,8 @@ bool TF_ProgramacaoOrdemProducao::linhaIndustrializada() const {
 }
 
 bool TF_ProgramacaoOrdemProducao::formularioOrdemVisivel() const {
-    return F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible();
+    const TF_ProgramacaoOrdemProducaoDetalhe* form = F_ProgramacaoOrdemProducaoDetalhe.existente();
+    return form && form->isVisible();
 }
 
 void TF_ProgramacaoOrdemProducao::mostraAba(QWidget* aba, bool visivel) {
@@ -717,7 +712,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     g.idRecepcaoProduto =
         t.field(QStringLiteral("id_recepcao_produto")).isNull() ? QVariant() : t.value(QStringLiteral("id_recepcao_produto"));
 
-    if (F_ProgramacaoOrdemProducaoDetalhe) F_ProgramacaoOrdemProducaoDetalhe->registraSituacaoAtual(g.situacao);
+    if (auto* form = F_ProgramacaoOrdemProducaoDetalhe.existente()) form->registraSituacaoAtual(g.situacao);
     const cabecalho_ordem::Resultado r = cabecalho_ordem::regrasGravacao(t.connection(), g);
     for (const auto& [campo, valor] : r.valores) t.setValue(campo, valor);
     if (!r.recusado()) return;
@@ -734,8 +729,8 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
 
 void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange() {
     // The line of an order cannot change while it is being edited.
-    if (!F_ProgramacaoOrdemProducaoDetalhe) return;
-    F_ProgramacaoOrdemProducaoDetalhe->travaLinha(MainTable->state() == DatasetState::Edit);
+    if (auto* form = F_ProgramacaoOrdemProducaoDetalhe.existente())
+        form->travaLinha(MainTable->state() == DatasetState::Edit);
 }
 
 void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete() {

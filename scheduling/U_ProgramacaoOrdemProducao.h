@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "framework/C_EntryGrid5.h"
+#include "framework/form_sob_demanda.h"
 #include "order/rules/botao_fechar_rules.h"
 #include "scheduling/rules/movimento_plano_rules.h"
 
@@ -48,8 +49,9 @@ public:
     UpdateSql* UPD_TabelaMae;
     UpdateSql* UPD_MoveCartao;  // a card moved on the planner: its programming date only
 
-    TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe;
-    TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae;
+    // Built when first used, then kept as long as the list.
+    FormSobDemanda<TF_ProgramacaoOrdemProducaoDetalhe> F_ProgramacaoOrdemProducaoDetalhe{this};
+    FormSobDemanda<TF_ProgramacaoOrdemProducaoDetalheMae> F_ProgramacaoOrdemProducaoDetalheMae{this};
     // The printed order sheet with its queries Q_Relatorio, Q_Desossa and
     // Q_ItemProducao, open only while the sheet is being shown.
     std::unique_ptr<FichaOrdemProducao> ppReport1;

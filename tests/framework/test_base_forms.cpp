@@ -115,6 +115,7 @@ TEST(SingleForm, ToolbarButtonsFitTheirCaptions) {
     TF_Single_Form5 f;
     QToolButton* nova = f.criaBotao("B_Nova", "N&ova OP Mãe", "", -1, QIcon());
     f.posicionaBotoesDesenho();
+    f.resize(1000, 300);  // wide enough for one row
     f.show();
     QCoreApplication::processEvents();
     const auto cabe = [](QToolButton* b) {
@@ -129,6 +130,40 @@ TEST(SingleForm, ToolbarButtonsFitTheirCaptions) {
     EXPECT_TRUE(cabe(nova)) << nova->width();
     EXPECT_EQ(f.B_Sair->x(), nova->x() + nova->width());
     EXPECT_TRUE(cabe(f.B_Sair));
+}
+
+TEST(SingleForm, ToolbarWiderThanTheWindowWrapsOntoMoreRows) {
+    // Every button stays on screen: a narrow window wraps the bar in reading
+    // order and the bar grows; a wide one puts it back on one row.
+    TF_Single_Form5 f;
+    QList<QToolButton*> botoes;
+    for (int i = 0; i < 8; ++i)
+        botoes << f.criaBotao(QStringLiteral("B_%1").arg(i), QStringLiteral("Comando %1").arg(i), "", i - 10, QIcon());
+    botoes << f.B_Sair;
+    f.posicionaBotoesDesenho();
+    f.resize(300, 400);
+    f.show();
+    QCoreApplication::processEvents();
+    QWidget* barra = f.ToolBar1;
+    const int linha = botoes[0]->height();
+    EXPECT_GT(barra->height(), linha) << "the bar grew to hold its rows";
+    for (QToolButton* b : botoes) {
+        EXPECT_LE(b->x() + b->width(), barra->width()) << b->objectName().toStdString();
+        EXPECT_LE(b->y() + b->height(), barra->height()) << b->objectName().toStdString();
+    }
+    for (int i = 1; i < botoes.size(); ++i) {
+        const bool depois = botoes[i]->y() > botoes[i - 1]->y() ||
+                            (botoes[i]->y() == botoes[i - 1]->y() && botoes[i]->x() > botoes[i - 1]->x());
+        EXPECT_TRUE(depois) << "reading order kept at " << i;
+    }
+
+    f.resize(3000, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra->height(), linha);
+    for (int i = 1; i < botoes.size(); ++i) {
+        EXPECT_EQ(botoes[i]->y(), 0);
+        EXPECT_EQ(botoes[i]->x(), botoes[i - 1]->x() + botoes[i - 1]->width()) << i;
+    }
 }
 
 TEST(FormTexts, CataloguesTranslateTheFormTexts) {

@@ -762,7 +762,7 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
 
         int vistos = 0;
         quandoAbrir([&](QDialog*) {
-            auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+            auto* form = f->F_ProgramacaoOrdemProducaoDetalhe.get();
             form->show();
             QApplication::processEvents();
             EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
