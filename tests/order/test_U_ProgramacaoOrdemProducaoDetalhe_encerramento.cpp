@@ -314,6 +314,27 @@ TEST_F(EncerramentoFormTest, ManualRowChecksCancelTheRowAndStoreNothing) {
     });
 }
 
+TEST_F(EncerramentoFormTest, ManualRowBeingTypedIsSavedWhenTheFormCloses) {
+    const long long id = ordemFechamento(1, 1, 1, 3, true);
+    QVariant item;
+    abreLista(1);
+    comOrdem(id, [&] {
+        form->abreFechamento();
+        Dataset& m = *form->Q_FechamentoManual;
+        m.setRecNo(m.findRow("CODIGO_PRODUTO;TIPO", {2009, "M"}));
+        item = m.value("ID_ITEM_TABELA_PCP");
+        m.edit();
+        m.field("QUANTIDADE_PRODUZIDA").setValue(7);
+        m.field("ID_TURNO_PRODUCAO").setValue(1);
+        form->close();
+    });
+    EXPECT_EQ(banco("select concat_ws('|', quantidade_produzida, id_turno_producao) from norda_pcp.item_tabela_pcp"
+                    " where id_item_tabela_pcp = :i",
+                    {{"i", item}})
+                  .toString(),
+              "7.000|1");
+}
+
 TEST_F(EncerramentoFormTest, ClosingTheServerRefusesIsShownAsAnErrorAndChangesNothing) {
     // line 6 closes whole orders; the server refuses to set the closing date
     const long long id = banco("select nextval('norda_pcp.sq_tabela_pcp')").toLongLong();
