@@ -1083,7 +1083,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_SairClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::fechaPendentes() {
-    for (Dataset* d : {Q_ItemTabelaPCP, Q_Insumos, Q_Encerramento, Q_Retorno, Q_RetornoItens})
+    for (Dataset* d : {Q_ItemTabelaPCP, Q_Insumos, Q_Encerramento, Q_FechamentoManual, Q_Retorno, Q_RetornoItens})
         if (d->active() && d->editing()) d->post();
 }
 

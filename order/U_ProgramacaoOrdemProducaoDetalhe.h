@@ -166,7 +166,7 @@ public:
     DatasetModel* cxGridMateriaPrimaDBTableView1;
     DataGridView* cxGridInsumos;
     DatasetModel* cxGridInsumosDBTableView1;
-    DataGridView* cxGridFechamento;
+    GroupedGridView* cxGridFechamento;  // manual closing, grouped by process on lines with stages
     DatasetModel* cxGridFechamentoDBTableView1;
 
     // ---- inputs (U_ProgramacaoOrdemProducaoDetalhe_insumos.cpp) ----------------------------
@@ -322,10 +322,14 @@ public:
     QGroupBox* gbFechamentoManual;
     QGroupBox* gbFechamentoAutomatico;
     QGroupBox* gbMPConsumida;
-    DataGridView* cxGridFechamentoAutomatico;
+    QTabWidget* pgFechamento;  // "Itens Produzidos" / "Matéria-Prima Consumida"
+    GroupedDatasetModel* cxGridFechamentoAgrupado;
+    GroupedGridView* cxGridFechamentoAutomatico;
     DatasetModel* cxGridFechamentoAutomaticoDBTableView1;
-    DataGridView* cxGridMPConsumida;
+    GroupedDatasetModel* cxGridFechamentoAutomaticoAgrupado;
+    GroupedGridView* cxGridMPConsumida;
     DatasetModel* cxGridMPConsumidaDBTableView1;
+    GroupedDatasetModel* cxGridMPConsumidaAgrupado;
     // "&Encerrar Produção" / "&Reativar Produção" of the closing tab and of
     // the toolbar.
     void b_EncerrarFechamentoClick();
@@ -342,6 +346,8 @@ public:
     void B_FecharClick();
     // The closing tab's four queries and its layout.
     void abreFechamento();
+    // Which of its groups show, their grouping by process and the shift column.
+    void aplicaLayoutFechamento();
     void Q_FechamentoManualBeforePost();
     // ---- raw material and leftovers (U_ProgramacaoOrdemProducaoDetalhe_materia_prima.cpp) --------
     UpdateSql* Upd_MateriaPrima;

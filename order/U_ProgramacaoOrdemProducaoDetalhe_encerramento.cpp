@@ -14,9 +14,9 @@
 #include "core/field.h"
 #include "core/messages.h"
 #include "core/update_sql.h"
-#include "framework/data_grid_view.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
+#include "framework/grouped_grid_view.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalheEncerrar.h"
@@ -78,15 +78,37 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaFechamento() {
             if (Field* f = ds.findField(QStringLiteral("PECAS_PRODUZIDAS"))) f->setDisplayFormat(QStringLiteral(",0"));
         };
 
-    auto* layout = tbFechamento->layout();
-    // manual production on top, then the automatic, then the raw material
-    gbFechamentoManual = new QGroupBox(tr("Produção Manual"), tbFechamento);
+    // sub-tabs: the items produced (manual on top, automatic below) and the
+    // raw material consumed
+    pgFechamento = new QTabWidget(tbFechamento);
+    pgFechamento->setObjectName(QStringLiteral("pgFechamento"));
+    auto pagina = [this](const char* nome, const QString& legenda) {
+        auto* w = new QWidget(pgFechamento);
+        w->setObjectName(QString::fromLatin1(nome));
+        new QVBoxLayout(w);
+        pgFechamento->addTab(w, legenda);
+        return w;
+    };
+    QWidget* tbItensProduzidos = pagina("tbItensProduzidos", tr("Itens Produzidos"));
+    QWidget* tbMPConsumida = pagina("tbMPConsumida", tr("Matéria-Prima Consumida"));
+    tbFechamento->layout()->addWidget(pgFechamento);
+    auto grade = [](QGroupBox* caixa, const char* nome, Dataset* ds, DatasetModel*& modelo,
+                    GroupedDatasetModel*& agrupado) {
+        auto* g = new GroupedGridView(caixa);
+        g->setObjectName(QString::fromLatin1(nome));
+        modelo = new DatasetModel(ds, g);
+        agrupado = new GroupedDatasetModel(modelo, g);
+        agrupado->setShowFooters(false);
+        agrupado->setShowTotal(false);
+        new QVBoxLayout(caixa);
+        caixa->layout()->addWidget(g);
+        return g;
+    };
+
+    gbFechamentoManual = new QGroupBox(tr("Produção Manual"), tbItensProduzidos);
     gbFechamentoManual->setObjectName(QStringLiteral("gbFechamentoManual"));
-    gbFechamentoManual->setMinimumHeight(150);
-    auto* lm = new QVBoxLayout(gbFechamentoManual);
-    cxGridFechamento = new DataGridView(gbFechamentoManual);
-    cxGridFechamento->setObjectName(QStringLiteral("cxGridFechamento"));
-    cxGridFechamentoDBTableView1 = new DatasetModel(Q_FechamentoManual, cxGridFechamento);
+    cxGridFechamento = grade(gbFechamentoManual, "cxGridFechamento", Q_FechamentoManual,
+                             cxGridFechamentoDBTableView1, cxGridFechamentoAgrupado);
     DatasetModel* m = cxGridFechamentoDBTableView1;
     m->addColumn(QStringLiteral("CODIGO_PRODUTO"), tr("Código"), 70);
     m->addColumn(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), 240);
@@ -112,16 +134,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaFechamento() {
         const bool manual = Q_FechamentoManual->valueAt(c.row, QStringLiteral("TIPO")).toString() == QLatin1String("M");
         st.foreground = manual ? QColor(Qt::blue) : QColor(0, 128, 0);
     });
-    cxGridFechamento->setDatasetModel(m);
-    lm->addWidget(cxGridFechamento);
-    layout->addWidget(gbFechamentoManual);
+    cxGridFechamento->setGroupedModel(cxGridFechamentoAgrupado);
+    tbItensProduzidos->layout()->addWidget(gbFechamentoManual);
 
-    gbFechamentoAutomatico = new QGroupBox(tr("Produção Automática"), tbFechamento);
+    gbFechamentoAutomatico = new QGroupBox(tr("Produção Automática"), tbItensProduzidos);
     gbFechamentoAutomatico->setObjectName(QStringLiteral("gbFechamentoAutomatico"));
-    auto* la = new QVBoxLayout(gbFechamentoAutomatico);
-    cxGridFechamentoAutomatico = new DataGridView(gbFechamentoAutomatico);
-    cxGridFechamentoAutomatico->setObjectName(QStringLiteral("cxGridFechamentoAutomatico"));
-    cxGridFechamentoAutomaticoDBTableView1 = new DatasetModel(Q_FechamentoAutomatico, cxGridFechamentoAutomatico);
+    cxGridFechamentoAutomatico = grade(gbFechamentoAutomatico, "cxGridFechamentoAutomatico", Q_FechamentoAutomatico,
+                                       cxGridFechamentoAutomaticoDBTableView1, cxGridFechamentoAutomaticoAgrupado);
     DatasetModel* a = cxGridFechamentoAutomaticoDBTableView1;
     a->addColumn(QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 70);
     a->addColumn(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), 240);
@@ -132,16 +151,20 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaFechamento() {
     a->addColumn(QStringLiteral("QUANTIDADE_PRODUZIR"), tr("A Produzir"), 100);
     a->addColumn(QStringLiteral("DESCRICAO_PROCESSO"), tr("Processo"), 140);
     a->setReadOnly(true);
-    cxGridFechamentoAutomatico->setDatasetModel(a);
-    la->addWidget(cxGridFechamentoAutomatico);
-    layout->addWidget(gbFechamentoAutomatico);
+    // the three quantities summed over all rows
+    cxGridFechamentoAutomaticoAgrupado->setShowTotal(true);
+    cxGridFechamentoAutomaticoAgrupado->setSumColumns({a->columnOf(QStringLiteral("PROGRAMADO")),
+                                                       a->columnOf(QStringLiteral("QUANTIDADE_PRODUZIDA")),
+                                                       a->columnOf(QStringLiteral("QUANTIDADE_PRODUZIR"))},
+                                                      QStringLiteral(",0.000"));
+    cxGridFechamentoAutomatico->setGroupedModel(cxGridFechamentoAutomaticoAgrupado);
+    tbItensProduzidos->layout()->addWidget(gbFechamentoAutomatico);
 
-    gbMPConsumida = new QGroupBox(tr("Matéria-Prima Consumida"), tbFechamento);
+    gbMPConsumida = new QGroupBox(tbMPConsumida);
     gbMPConsumida->setObjectName(QStringLiteral("gbMPConsumida"));
-    auto* lc = new QVBoxLayout(gbMPConsumida);
-    cxGridMPConsumida = new DataGridView(gbMPConsumida);
-    cxGridMPConsumida->setObjectName(QStringLiteral("cxGridMPConsumida"));
-    cxGridMPConsumidaDBTableView1 = new DatasetModel(Q_MPConsumida, cxGridMPConsumida);
+    gbMPConsumida->setFlat(true);
+    cxGridMPConsumida = grade(gbMPConsumida, "cxGridMPConsumida", Q_MPConsumida, cxGridMPConsumidaDBTableView1,
+                              cxGridMPConsumidaAgrupado);
     DatasetModel* c = cxGridMPConsumidaDBTableView1;
     c->addColumn(QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 70);
     c->addColumn(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), 240);
@@ -149,9 +172,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaFechamento() {
     c->addColumn(QStringLiteral("CONSUMIDO"), tr("Consumido"), 100);
     c->addColumn(QStringLiteral("DESCRICAO_PROCESSO"), tr("Processo"), 140);
     c->setReadOnly(true);
-    cxGridMPConsumida->setDatasetModel(c);
-    lc->addWidget(cxGridMPConsumida);
-    layout->addWidget(gbMPConsumida);
+    cxGridMPConsumida->setGroupedModel(cxGridMPConsumidaAgrupado);
+    tbMPConsumida->layout()->addWidget(gbMPConsumida);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::abreFechamento() {
@@ -166,16 +188,41 @@ void TF_ProgramacaoOrdemProducaoDetalhe::abreFechamento() {
     abreQuery(Q_FechamentoManual,
               {{kId, ordem}, {QStringLiteral("CODIGO_FAMILIA"), familia}, {QStringLiteral("PESO_SAIDA"), pesoSaida}});
     abreQuery(Q_MPConsumida, {{kId, ordem}});
-    // one group alone when the other has nothing to show
-    const bool automatico = !Q_FechamentoAutomatico->isEmpty();
-    const bool manual = !Q_FechamentoManual->isEmpty();
+    aplicaLayoutFechamento();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::aplicaLayoutFechamento() {
+    const auto linha = [this](const char* campo) {
+        return Q_Linha->active() && !Q_Linha->isEmpty() &&
+               Q_Linha->value(QString::fromLatin1(campo)).toLongLong() == 1;
+    };
+    // one group alone when the other has nothing to show: it takes the page;
+    // both: the manual one on top, 150 pixels high
+    const bool automatico = Q_FechamentoAutomatico->active() && !Q_FechamentoAutomatico->isEmpty();
+    const bool manual = Q_FechamentoManual->active() && !Q_FechamentoManual->isEmpty();
     gbFechamentoManual->setVisible(manual || !automatico);
     gbFechamentoAutomatico->setVisible(automatico);
-    const bool turnos = Q_Linha->active() && !Q_Linha->isEmpty() &&
-                        Q_Linha->value(QStringLiteral("UTILIZA_TURNO_PRODUCAO")).toLongLong() == 1;
+    if (manual && automatico) {
+        gbFechamentoManual->setFixedHeight(150);
+    } else {
+        gbFechamentoManual->setMinimumHeight(0);
+        gbFechamentoManual->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    // grouped by process where the line has production stages; the process
+    // column shows where it does not
+    const bool etapas = linha("POSSUI_ETAPAS_PRODUCAO");
+    for (auto [modelo, agrupado] : {std::pair{cxGridFechamentoDBTableView1, cxGridFechamentoAgrupado},
+                                    std::pair{cxGridFechamentoAutomaticoDBTableView1, cxGridFechamentoAutomaticoAgrupado},
+                                    std::pair{cxGridMPConsumidaDBTableView1, cxGridMPConsumidaAgrupado}}) {
+        if (etapas)
+            agrupado->setGroupField(QStringLiteral("SEQUENCIA_PROCESSO"), tr("Processo"),
+                                    QStringLiteral("DESCRICAO_PROCESSO"));
+        else
+            agrupado->setGroupField(QString(), QString());
+        modelo->setColumnVisible(modelo->columnOf(QStringLiteral("DESCRICAO_PROCESSO")), !etapas);
+    }
     DatasetModel* m = cxGridFechamentoDBTableView1;
-    m->setColumnVisible(m->columnOf(QStringLiteral("ID_TURNO_PRODUCAO")), turnos);
-    cxGridFechamento->applyColumns();
+    m->setColumnVisible(m->columnOf(QStringLiteral("ID_TURNO_PRODUCAO")), linha("UTILIZA_TURNO_PRODUCAO"));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_FechamentoManualBeforePost() {
@@ -199,6 +246,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_FechamentoManualBeforePost() {
         erro = tr("É obrigatório informar o Turno de Produção!");
     if (erro.isEmpty()) return;
     Messages::warning(erro);
+    d.cancel();
     cxGridFechamento->setFocus();
     throw EAbort();
 }

@@ -318,6 +318,26 @@
         <source>Consumido</source>
         <translation>Consumed</translation>
     </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Items Produced</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
 </context>
 <context>
     <name>pp::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

@@ -318,6 +318,26 @@
         <source>Consumido</source>
         <translation>Consumido</translation>
     </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
 </context>
 <context>
     <name>pp::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

@@ -3,8 +3,10 @@
 --     order 5003, whose destination samples its lots: one separation lot
 --     with five pre-labels, the first box already a sample not yet
 --     collected, so ending it first asks for the collection;
---   * a released order of line 5 without production, ready to be ended and
---     closed from the industrialised view;
+--   * a released order of line 5 without production, ready to be ended; line
+--     5 closes during production, so the order form ends it through its
+--     final closure, which closing and reopening then work on (the list
+--     closes only closures made there);
 --   * a reclassification order of line 1 that consumed 100 kg and produced
 --     99,5 kg: it cannot be ended until the rest is classified.
 DO $$

@@ -227,11 +227,13 @@ const char* const FechamentoAutomatico =
     "       case when i.tipo_unidade_medida = 'U' then 'CX' else 'KG' end unidade_medida,\n"
     "       coalesce(pr.produzido, 0) quantidade_produzida,\n"
     "       coalesce(i.quantidade_produzir, 0) - coalesce(pr.produzido, 0) quantidade_produzir,\n"
-    "       pc.descricao descricao_processo\n"
+    "       pc.descricao descricao_processo, coalesce(lpp.sequencia, 0) sequencia_processo\n"
     "  from norda_pcp.item_tabela_pcp i\n"
     "  join norda_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp\n"
     "  join norda_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
     "  left join norda_pcp.processo pc on pc.id_processo = i.id_processo\n"
+    "  left join norda_pcp.linha_producao_processo lpp\n"
+    "    on lpp.id_linha_producao = t.id_linha_producao and lpp.id_processo = i.id_processo\n"
     "  left join lateral (select case when i.tipo_unidade_medida = 'U' then count(*)\n"
     "                                 else coalesce(sum(le.peso), 0) end produzido\n"
     "                       from norda_pcp.lote_entrada le\n"
@@ -241,11 +243,12 @@ const char* const FechamentoAutomatico =
     "   and (coalesce(p.movimentacao_producao, 'A') = 'A'\n"
     "        or exists (select 1 from norda_pcp.lote_entrada le where le.id_item_tabela_pcp = i.id_item_tabela_pcp\n"
     "                      and le.cancelado = 0))\n"
-    " order by pc.descricao, p.codigo_produto";
+    " order by coalesce(lpp.sequencia, 0), pc.descricao, p.codigo_produto";
 
 // Yield rows: one per yield group of the family ('R' standard, 'D'
 // complementary), shown with the group's first product. The input is the
-// deboning weighings of the order's raw material.
+// deboning weighings of the order's raw material. Manual rows come first,
+// by the process's place on the line; the yield rows, without process, last.
 const char* const FechamentoManual =
     "with entrada as (\n"
     "  select coalesce(sum(pd.peso), 0) peso, count(pd.id_pesagem_desossa) pecas\n"
@@ -265,11 +268,13 @@ const char* const FechamentoManual =
     "       p.descricao descricao_produto, p.codigo_unidade_medida unidade_medida,\n"
     "       CAST(i.quantidade_produzida AS numeric) quantidade_produzida,\n"
     "       CAST(i.pecas_produzidas AS numeric) pecas_produzidas, i.id_turno_producao,\n"
-    "       pc.descricao descricao_processo\n"
+    "       pc.descricao descricao_processo, coalesce(lpp.sequencia, 0) sequencia_processo\n"
     "  from norda_pcp.item_tabela_pcp i\n"
     "  join norda_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp\n"
     "  join norda_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
     "  left join norda_pcp.processo pc on pc.id_processo = i.id_processo\n"
+    "  left join norda_pcp.linha_producao_processo lpp\n"
+    "    on lpp.id_linha_producao = t.id_linha_producao and lpp.id_processo = i.id_processo\n"
     " where i.id_tabela_pcp = " PP_ORDEM " and (p.movimentacao_producao = 'M' or t.origem = 'B')\n"
     "union all\n"
     "select g.apuracao_rendimento, null, g.sequencial_produto, p.codigo_produto, coalesce(p.descricao, g.descricao),\n"
@@ -279,11 +284,11 @@ const char* const FechamentoManual =
     "                  - (select coalesce(sum(quantidade), 0) from padrao))\n"
     "                 / (select count(*) from grupos where apuracao_rendimento = 'D') end,\n"
     "       case when g.apuracao_rendimento = 'R' then pa.pecas end,\n"
-    "       null, null\n"
+    "       null, null, null\n"
     "  from grupos g cross join entrada e\n"
     "  left join padrao pa on pa.id_grupo = g.id_grupo\n"
     "  left join norda_ven.produto p on p.sequencial_produto = g.sequencial_produto\n"
-    " order by 1 desc, 4";
+    " order by 11 nulls last, 1 desc, 4";
 
 // Output weighed of the products of the family's weighed groups ('P').
 const char* const PesadaSaidaDesossa =
@@ -299,7 +304,7 @@ const char* const PesadaSaidaDesossa =
 
 const char* const MPConsumida =
     "select /*PRG# 7173*/ p.codigo_produto, p.descricao descricao_produto, p.codigo_unidade_medida unidade_medida,\n"
-    "       sum(pd.peso) consumido, pc.descricao descricao_processo\n"
+    "       sum(pd.peso) consumido, pc.descricao descricao_processo, coalesce(lp.sequencia, 0) sequencia_processo\n"
     "  from norda_pec.pesagem_desossa pd\n"
     "  join norda_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao\n"
     "  join norda_pcp.tabela_pcp t on t.id_tabela_pcp = op.id_tabela_pcp\n"
@@ -309,7 +314,7 @@ const char* const MPConsumida =
     "    on lp.id_linha_producao = t.id_linha_producao and lp.id_processo = op.id_processo\n"
     " where op.id_tabela_pcp = " PP_ORDEM "\n"
     " group by p.codigo_produto, p.descricao, p.codigo_unidade_medida, pc.descricao, lp.sequencia\n"
-    " order by lp.sequencia, p.codigo_produto";
+    " order by coalesce(lp.sequencia, 0), pc.descricao, p.codigo_produto";
 
 const char* const UpdFechamentoManual =
     "update norda_pcp.item_tabela_pcp\n"

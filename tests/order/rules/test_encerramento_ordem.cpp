@@ -249,6 +249,64 @@ TEST_F(EncerramentoTest, ReactivationWindowCountsWholeDays) {
     EXPECT_EQ(coluna(fora, "situacao").toString(), "C");
 }
 
+TEST_F(EncerramentoTest, DefaultEndingDatesOfTheListAndTheForm) {
+    const long long l = novaLinha(QStringLiteral("I"), QStringLiteral("M"));
+    const long long programacao = novaLinha(QStringLiteral("I"), QStringLiteral("M"), 1);
+    // all programmed in four days; production on other days
+    const long long entrada = ordem(l, {.dias = 4});
+    producao(entrada, hoje().addDays(-3));
+    const long long desossa = ordem(l, {.dias = 4});
+    admin->exec("insert into norda_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
+                " data_movimento, usuario) select nextval('norda_pec.sq_pesagem_desossa'), op.id_ordem_producao, 1,"
+                " 10, current_date - 1 + time '23:30', 'OPERADOR'"
+                " from norda_pcp.ordem_producao op where op.id_tabela_pcp = :id",
+                {{"id", desossa}});
+    const long long semProducao = ordem(l, {.dias = 4});
+    const long long igual = ordem(programacao, {.dias = 4});
+    producao(igual, hoje().addDays(-1));
+    const Servico s = servico();
+    auto o = [&](long long id) { return *s.ordem(double(id)); };
+    const QDate emQuatro = hoje().addDays(4);
+    struct Caso {
+        const char* nome;
+        QDate obtida, esperada;
+    };
+    const Caso casos[] = {
+        // the list: production days only, the latest of the ticked orders
+        {"list: entry and deboning weighing", s.dataPadraoEncerramento({double(entrada), double(desossa)}, o(entrada)),
+         hoje().addDays(-1)},
+        {"list: no production", s.dataPadraoEncerramento({double(semProducao)}, o(semProducao)), hoje()},
+        {"list: line producing on the programming date",
+         s.dataPadraoEncerramento({double(igual), double(entrada)}, o(igual)), emQuatro},
+        // the form: its own production, else the programming date
+        {"form: production", s.ultimaProducaoFormulario(o(entrada)), hoje().addDays(-3)},
+        {"form: no production", s.ultimaProducaoFormulario(o(semProducao)), emQuatro},
+        {"form: line producing on the programming date", s.ultimaProducaoFormulario(o(igual)), emQuatro},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.obtida, c.esperada) << c.nome;
+}
+
+TEST_F(EncerramentoTest, DemoSampledOrderWaitsForItsUncollectedSample) {
+    const long long id =
+        admin->scalar("select id_tabela_pcp from norda_pcp.tabela_pcp where descricao = 'Contrafilé China - amostras"
+                      " de lote' and id_linha_producao = 1")
+            .toLongLong();
+    ASSERT_GT(id, 0) << "demo order";
+    const QString antes = estado(id);
+    const Resultado r = servico().encerrar(double(id), hoje(), Tela::Lista);
+    EXPECT_EQ(r.mensagem.toStdString(),
+              "ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de "
+              "Lotes de Separação");
+    EXPECT_EQ(estado(id), antes) << "not ended";
+    EXPECT_EQ(admin->scalar("select situacao from norda_pcp.lote_separacao where id_lote_separacao = 84001")
+                  .toString(),
+              "I");
+    EXPECT_EQ(admin->scalar("select concat_ws(':', amostra, data_coleta_amostra) from norda_pcp.pre_etiqueta"
+                            " where id_pre_etiqueta = 84001")
+                  .toString(),
+              "S") << "the first box is still a sample to collect";
+}
+
 // ---------------------------------------------------------------- sample labels
 
 TEST(AmostrasEncerramento, FirstLastAndSpreadSamples) {
