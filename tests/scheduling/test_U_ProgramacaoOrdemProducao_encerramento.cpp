@@ -325,7 +325,7 @@ TEST_F(EncerramentoDemoTest, ListEndsClosesAndReopensTheFormReactivates) {
     EXPECT_EQ(receptor.requests().size(), 2u) << "the reopening is sent too";
 
     noFormulario(*f, id, [&] {
-        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe.get();
         ASSERT_EQ(form->b_EncerrarFechamento->text(), "&Reativar Produção");
         msgs.clear();
         form->b_EncerrarFechamentoClick();
@@ -347,7 +347,7 @@ TEST_F(EncerramentoDemoTest, FormEndsClosesReopensAndReactivatesThroughTheClosur
     auto f = abreLista();
     selecionaLinha(*f, 5);
     noFormulario(*f, id, [&] {
-        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe.get();
         // "Finalizado" in the closures dialog ends the order on the day shown
         msgs.clear();
         msgs.answers = {MsgResult::Yes};
@@ -425,7 +425,7 @@ TEST_F(EncerramentoDemoTest, WithTheReceiverDownClosingIsRefusedAndNothingChange
     EXPECT_EQ(pendentes(id), 1) << "the attempt stays open for resending";
     // and from the order form
     noFormulario(*f, id, [&] {
-        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe;
+        auto* form = f->F_ProgramacaoOrdemProducaoDetalhe.get();
         ASSERT_EQ(form->B_Fechar->text(), "&Fechar");
         msgs.clear();
         msgs.answers = {MsgResult::Yes};
