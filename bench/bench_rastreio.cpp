@@ -1,7 +1,8 @@
 // Tracing a slaughter lot that 500 orders used (number 990001 of company 1
 // in the data of db/perf/generate_rastreio.sql) from the trace window's
 // search box, against the search statement run alone through libpq; the
-// plan must find the lot and its orders by index.
+// plan must find the lot and its orders by index. The trace runs its
+// statements with JIT compilation off, so the libpq side does too.
 //
 // Needs the private cluster's settings (PP_SETTINGS, set by tools/bench.sh)
 // and the database of db/perf/generate.sh (pp_perf); when it is missing the
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
         auto con = cluster->planejador(kBanco);
         db::Database database(QStringLiteral("Data_Base"));
         database.attach(con);
+        // Both sides without JIT compilation, as the trace reads (the window
+        // keeps the session's setting; its statements alone would otherwise
+        // spend seconds compiling).
+        con->exec(QStringLiteral("SET jit = off"));
         TF_Rastreio janela;
         janela.edtPesquisa->setText(QString::fromLatin1(kLote));
 

@@ -37,8 +37,6 @@ inline constexpr char ParametroUsuarioLiberacao[] = "norda_pcp.parametro_usuario
 inline constexpr char Procedencia[] = "norda_pcp.procedencia";
 inline constexpr char LoteEntrada[] = "norda_pcp.lote_entrada";
 inline constexpr char LoteEntradaLoteAbate[] = "norda_pcp.lote_entrada_lote_abate";
-// boxes of one order consumed by another (a view)
-inline constexpr char ConsumoEntreOrdens[] = "norda_pcp.consumo_entre_ordens";
 inline constexpr char NecessidadeBruta[] = "norda_pcp.necessidade_bruta";
 inline constexpr char MixCorte[] = "norda_pcp.mix_corte";
 inline constexpr char MixCorteItem[] = "norda_pcp.mix_corte_item";

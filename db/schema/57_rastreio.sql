@@ -1,30 +1,6 @@
--- Trace of orders and lots: which order's boxes another order consumed, and
--- the indexes the trace walks by (slaughter lots, boxes, traceability codes,
--- traced receptions and customer-order links).
-
--- One row per box (or automatically consumed item) of one order that
--- another order consumed: weighed into its raw material, quartered for it,
--- or linked to one of its raw material rows for automatic consumption.
--- An order consuming its own boxes (leftovers reprocessed) is no link.
-CREATE VIEW norda_pcp.consumo_entre_ordens AS
-  SELECT le.id_tabela_pcp AS id_tabela_pcp_origem, op.id_tabela_pcp AS id_tabela_pcp_destino,
-         le.id_lote_entrada
-    FROM norda_pcp.lote_entrada le
-    JOIN norda_pec.pesagem_desossa pd ON pd.id_lote_entrada = le.id_lote_entrada
-    JOIN norda_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao
-   WHERE le.cancelado = 0 AND op.id_tabela_pcp <> le.id_tabela_pcp
-  UNION ALL
-  SELECT le.id_tabela_pcp, q.id_tabela_pcp, le.id_lote_entrada
-    FROM norda_pcp.lote_entrada le
-    JOIN norda_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada
-   WHERE le.cancelado = 0 AND coalesce(q.estornado, 0) = 0 AND q.id_tabela_pcp <> le.id_tabela_pcp
-  UNION ALL
-  SELECT i.id_tabela_pcp, op.id_tabela_pcp, NULL::bigint
-    FROM norda_pcp.item_tabela_pcp i
-    JOIN norda_pcp.ordem_producao op ON op.id_ordem_producao = i.id_ordem_producao_processo
-   WHERE op.id_tabela_pcp <> i.id_tabela_pcp;
--- read only
-REVOKE INSERT, UPDATE, DELETE ON norda_pcp.consumo_entre_ordens FROM norda_user;
+-- Trace of orders and lots: the indexes the trace walks by (slaughter lots,
+-- boxes, traceability codes, traced receptions, the raw material rows an item
+-- is consumed by and the boxes booked on customer orders).
 
 -- slaughter lots typed in the search box, and the orders that used them
 CREATE INDEX lote_abate_empresa_numero ON norda_pec.lote_abate (codigo_empresa, numero_lote);

@@ -55,6 +55,34 @@ No grupo(const QString& texto, QList<No> filhos) {
     return n;
 }
 
+// The walks' estimates run far above what they read (a recursive term is
+// guessed at many times its seeds), which made the server compile them
+// with JIT: seconds of compiling for a read of milliseconds. JIT is off for
+// the session while the trace reads and back as it was afterwards (a
+// rolled-back transaction takes the change back itself).
+class SemJit {
+public:
+    explicit SemJit(db::Connection& connection) : connection_(connection) {
+        anterior_ = connection_.scalar(QStringLiteral("select current_setting('jit')")).toString();
+        if (anterior_ != QLatin1String("off"))
+            connection_.exec(QStringLiteral("select set_config('jit', 'off', false)"));
+    }
+    ~SemJit() {
+        if (anterior_.isEmpty() || anterior_ == QLatin1String("off")) return;
+        try {
+            if (!connection_.transactionFailed())
+                connection_.exec(QStringLiteral("select set_config('jit', :v, false)"), {{QStringLiteral("v"), anterior_}});
+        } catch (...) {
+        }
+    }
+    SemJit(const SemJit&) = delete;
+    SemJit& operator=(const SemJit&) = delete;
+
+private:
+    db::Connection& connection_;
+    QString anterior_;
+};
+
 // Orders linked to their neighbour (the order they consumed from, or were
 // consumed by), hung under `raiz`: each order once, at the shallowest depth
 // it is reached, so that a cycle of links ends.
@@ -171,6 +199,7 @@ Arvore rastreiaOrdem(db::Connection& connection, long long idTabelaPcp) {
     Arvore a;
     a.titulo = T("Rastreamento");
     const db::Params p{{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}};
+    const SemJit semJit(connection);
     const db::Result ordem = connection.exec(S(rastreio_sql::Ordem), p);
     if (ordem.rowCount() == 0) return a;
     a.subtitulo = textoOrdem(idTabelaPcp, ordem.value(0, QStringLiteral("descricao")));
@@ -295,6 +324,7 @@ Pesquisa pesquisaLote(db::Connection& connection, int empresa, const QString& te
     if (!t.isEmpty()) {
         bool numero = false;
         const long long n = t.toLongLong(&numero);
+        const SemJit semJit(connection);
         const db::Result r = connection.exec(S(rastreio_sql::Pesquisa),
                                              {{QStringLiteral("EMPRESA"), empresa},
                                               {QStringLiteral("NUMERO"), numero ? QVariant(n) : QVariant()},
@@ -310,6 +340,7 @@ Arvore relatorioRecall(db::Connection& connection, int empresa, const QDate& de,
     a.titulo = T("Relatório de Recall");
     a.subtitulo = T("Período: %1 a %2").arg(de.toString(QStringLiteral("dd/MM/yyyy")), ate.toString(QStringLiteral("dd/MM/yyyy")));
     if (!de.isValid() || !ate.isValid() || de > ate) return a;
+    const SemJit semJit(connection);
     const db::Result r = connection.exec(
         S(rastreio_sql::Recall),
         {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("DE"), de}, {QStringLiteral("ATE"), ate}});

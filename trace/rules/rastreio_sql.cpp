@@ -4,6 +4,43 @@ namespace pp::rastreio_sql {
 
 #define PP_ORDEM "CAST(:ID_TABELA_PCP AS bigint)"
 
+// The orders that consumed boxes (or automatically consumed items) of the
+// order `ordem`: weighed into their raw material, quartered for them, or
+// linked to one of their raw material rows. An order consuming its own
+// boxes (leftovers reprocessed) is no link. Written for a LATERAL join, so
+// that each order of a walk reaches its neighbours by index.
+#define PP_CONSUMIDORAS(ordem)                                                                            \
+    "      select op.id_tabela_pcp from norda_pcp.lote_entrada le\n"                                        \
+    "        join norda_pec.pesagem_desossa pd on pd.id_lote_entrada = le.id_lote_entrada\n"               \
+    "        join norda_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao\n"            \
+    "       where le.id_tabela_pcp = " ordem " and le.cancelado = 0 and op.id_tabela_pcp <> le.id_tabela_pcp\n" \
+    "      union\n"                                                                                     \
+    "      select q.id_tabela_pcp from norda_pcp.lote_entrada le\n"                                     \
+    "        join norda_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada\n"                     \
+    "       where le.id_tabela_pcp = " ordem " and le.cancelado = 0 and coalesce(q.estornado, 0) = 0\n"   \
+    "         and q.id_tabela_pcp <> le.id_tabela_pcp\n"                                                \
+    "      union\n"                                                                                     \
+    "      select op.id_tabela_pcp from norda_pcp.item_tabela_pcp i\n"                                  \
+    "        join norda_pcp.ordem_producao op on op.id_ordem_producao = i.id_ordem_producao_processo\n" \
+    "       where i.id_tabela_pcp = " ordem " and op.id_tabela_pcp <> i.id_tabela_pcp\n"
+
+// The orders whose boxes (or items) the order `ordem` consumed.
+#define PP_FORNECEDORAS(ordem)                                                                            \
+    "      select le.id_tabela_pcp from norda_pcp.ordem_producao op\n"                                  \
+    "        join norda_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao\n"        \
+    "        join norda_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada\n"               \
+    "       where op.id_tabela_pcp = " ordem " and le.cancelado = 0 and le.id_tabela_pcp <> op.id_tabela_pcp\n" \
+    "      union\n"                                                                                     \
+    "      select le.id_tabela_pcp from norda_pcp.quarteio q\n"                                         \
+    "        join norda_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada\n"                \
+    "       where q.id_tabela_pcp = " ordem " and le.cancelado = 0 and coalesce(q.estornado, 0) = 0\n"   \
+    "         and le.id_tabela_pcp <> q.id_tabela_pcp\n"                                                \
+    "      union\n"                                                                                     \
+    "      select i.id_tabela_pcp from norda_pcp.ordem_producao op\n"                                   \
+    "        join norda_pcp.item_tabela_pcp i on i.id_ordem_producao_processo = op.id_ordem_producao\n" \
+    "       where op.id_tabela_pcp = " ordem " and i.id_tabela_pcp <> op.id_tabela_pcp\n"
+
+
 const char* const Ordem =
     "select t.id_tabela_pcp, t.descricao, t.situacao, t.data_programacao, t.codigo_empresa,\n"
     "       l.descricao descricao_linha, l.tipo_processo, t.id_tabela_pcp_mae, m.descricao descricao_mae,\n"
@@ -81,22 +118,20 @@ const char* const Etiquetas =
 
 const char* const OrdensConsumidoras =
     "with recursive frente(id_tabela_pcp, id_origem) as (\n"
-    "  select c.id_tabela_pcp_destino, c.id_tabela_pcp_origem from norda_pcp.consumo_entre_ordens c\n"
-    "   where c.id_tabela_pcp_origem = " PP_ORDEM "\n"
+    "  select c.id_tabela_pcp, " PP_ORDEM " from (\n" PP_CONSUMIDORAS(PP_ORDEM) "  ) c\n"
     "  union\n"
-    "  select c.id_tabela_pcp_destino, c.id_tabela_pcp_origem\n"
-    "    from frente f join norda_pcp.consumo_entre_ordens c on c.id_tabela_pcp_origem = f.id_tabela_pcp)\n"
+    "  select c.id_tabela_pcp, f.id_tabela_pcp\n"
+    "    from frente f cross join lateral (\n" PP_CONSUMIDORAS("f.id_tabela_pcp") "  ) c)\n"
     "select f.id_tabela_pcp, f.id_origem, " PP_COLUNAS_ORDEM
     "  join frente f on f.id_tabela_pcp = t.id_tabela_pcp\n"
     " order by f.id_origem, f.id_tabela_pcp";
 
 const char* const OrdensFornecedoras =
     "with recursive tras(id_tabela_pcp, id_destino) as (\n"
-    "  select c.id_tabela_pcp_origem, c.id_tabela_pcp_destino from norda_pcp.consumo_entre_ordens c\n"
-    "   where c.id_tabela_pcp_destino = " PP_ORDEM "\n"
+    "  select c.id_tabela_pcp, " PP_ORDEM " from (\n" PP_FORNECEDORAS(PP_ORDEM) "  ) c\n"
     "  union\n"
-    "  select c.id_tabela_pcp_origem, c.id_tabela_pcp_destino\n"
-    "    from tras f join norda_pcp.consumo_entre_ordens c on c.id_tabela_pcp_destino = f.id_tabela_pcp)\n"
+    "  select c.id_tabela_pcp, f.id_tabela_pcp\n"
+    "    from tras f cross join lateral (\n" PP_FORNECEDORAS("f.id_tabela_pcp") "  ) c)\n"
     "select f.id_tabela_pcp, f.id_destino id_origem, " PP_COLUNAS_ORDEM
     "  join tras f on f.id_tabela_pcp = t.id_tabela_pcp\n"
     " order by f.id_destino, f.id_tabela_pcp";
@@ -136,8 +171,8 @@ const char* const Pedidos =
     "with recursive frente(id_tabela_pcp) as (\n"
     "  select " PP_ORDEM "\n"
     "  union\n"
-    "  select c.id_tabela_pcp_destino\n"
-    "    from frente f join norda_pcp.consumo_entre_ordens c on c.id_tabela_pcp_origem = f.id_tabela_pcp)\n"
+    "  select c.id_tabela_pcp\n"
+    "    from frente f cross join lateral (\n" PP_CONSUMIDORAS("f.id_tabela_pcp") "  ) c)\n"
     PP_PEDIDOS_DAS_ORDENS("frente")
     " order by o.id_tabela_pcp, x.tipo desc, x.chave";
 
@@ -168,8 +203,13 @@ const char* const OrdensIrmas =
     "    join norda_pcp.lote_entrada le on le.id_lote_entrada = a.chave\n"                                   \
     "   where a.tipo = 'E' and le.id_tabela_pcp is not null\n"                                               \
     "  union\n"                                                                                              \
-    "  select a.tipo, a.chave, c.id_tabela_pcp_destino, 'U' from achados a\n"                                \
-    "    join norda_pcp.consumo_entre_ordens c on c.id_lote_entrada = a.chave where a.tipo = 'E'\n"          \
+    "  select a.tipo, a.chave, op.id_tabela_pcp, 'U' from achados a\n"                                       \
+    "    join norda_pec.pesagem_desossa pd on pd.id_lote_entrada = a.chave\n"                                \
+    "    join norda_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao where a.tipo = 'E'\n" \
+    "  union\n"                                                                                              \
+    "  select a.tipo, a.chave, q.id_tabela_pcp, 'U' from achados a\n"                                        \
+    "    join norda_pcp.quarteio q on q.id_lote_entrada = a.chave\n"                                         \
+    "   where a.tipo = 'E' and coalesce(q.estornado, 0) = 0 and q.id_tabela_pcp is not null\n"              \
     "  union\n"                                                                                              \
     "  select a.tipo, a.chave, op.id_tabela_pcp, 'U' from achados a\n"                                       \
     "    join norda_pec.pesagem_desossa pd on pd.id_pesagem_desossa = a.chave\n"                             \
@@ -189,8 +229,8 @@ const char* const OrdensIrmas =
     "frente(tipo, chave, id_tabela_pcp, id_origem, relacao) as (\n"                                          \
     "  select tipo, chave, id_tabela_pcp, null::bigint, relacao from sementes\n"                             \
     "  union\n"                                                                                              \
-    "  select f.tipo, f.chave, c.id_tabela_pcp_destino, f.id_tabela_pcp, 'C'\n"                              \
-    "    from frente f join norda_pcp.consumo_entre_ordens c on c.id_tabela_pcp_origem = f.id_tabela_pcp)\n" \
+    "  select f.tipo, f.chave, c.id_tabela_pcp, f.id_tabela_pcp, 'C'\n"                                     \
+    "    from frente f cross join lateral (\n" PP_CONSUMIDORAS("f.id_tabela_pcp") "  ) c)\n"              \
     "select a.tipo, a.chave, a.nome, a.data, f.id_tabela_pcp, f.id_origem, f.relacao,\n"                     \
     "       t.descricao, t.situacao, t.data_programacao, l.descricao descricao_linha,\n"                     \
     "       cx.caixas, cx.peso, pv.pedidos\n"                                                                \

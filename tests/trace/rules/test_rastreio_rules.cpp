@@ -128,8 +128,11 @@ TEST_F(RastreioTest, AnOrderTracesBackToItsLotsAndForwardToItsBoxesOrdersAndCust
 }
 
 TEST_F(RastreioTest, ASearchFindsEveryOrderThatUsedOrMadeALotOrLabel) {
+    session->exec(QStringLiteral("SET jit = on"));
     // the shared slaughter lot: A used and made it, B used it, C consumed A's box
     Pesquisa p = pesquisaLote(*session, 1, QStringLiteral(" 88901 "));
+    EXPECT_EQ(session->scalar(QStringLiteral("select current_setting('jit')")).toString(), QStringLiteral("on"))
+        << "the session's setting comes back after the search";
     EXPECT_TRUE(p.mensagem.isEmpty());
     ASSERT_EQ(textos(p.arvore.raizes), QStringList{"Lote Abate 88901"});
     const No& lote = p.arvore.raizes.first();
