@@ -23,17 +23,19 @@ namespace pp {
 namespace {
 constexpr int ColunaOrdem = Qt::UserRole + 1;
 
-void adicionaNos(QTreeWidgetItem* pai, QTreeWidget* arvore, const QList<rastreio::No>& nos) {
+// The items of `nos` with their descendants, not yet in a tree (a whole
+// tree handed over at once costs far less than item by item).
+QList<QTreeWidgetItem*> itens(const QList<rastreio::No>& nos) {
+    QList<QTreeWidgetItem*> lista;
+    lista.reserve(nos.size());
     for (const rastreio::No& n : nos) {
-        auto* item = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(arvore);
-        item->setText(0, n.texto);
-        item->setText(1, n.detalhe);
-        item->setText(2, n.data);
-        item->setText(3, n.quantidade);
+        auto* item = new QTreeWidgetItem(QStringList{n.texto, n.detalhe, n.data, n.quantidade});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(0, ColunaOrdem, n.idTabelaPcp);
-        adicionaNos(item, arvore, n.filhos);
+        if (n.idTabelaPcp) item->setData(0, ColunaOrdem, n.idTabelaPcp);
+        if (!n.filhos.isEmpty()) item->addChildren(itens(n.filhos));
+        lista.append(item);
     }
+    return lista;
 }
 }  // namespace
 
@@ -113,10 +115,12 @@ TF_Rastreio::TF_Rastreio(QWidget* parent, db::Database* sessao)
 
 void TF_Rastreio::mostra(rastreio::Arvore arvore) {
     arvore_ = std::move(arvore);
+    Arvore->setUpdatesEnabled(false);
     Arvore->clear();
-    adicionaNos(nullptr, Arvore, arvore_.raizes);
+    Arvore->addTopLevelItems(itens(arvore_.raizes));
     // the first levels open: the order and its two directions, each found lot
     Arvore->expandToDepth(1);
+    Arvore->setUpdatesEnabled(true);
     setWindowTitle(arvore_.subtitulo.isEmpty() ? arvore_.titulo : arvore_.titulo + QStringLiteral(" - ") + arvore_.subtitulo);
 }
 
