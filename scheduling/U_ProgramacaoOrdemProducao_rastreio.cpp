@@ -12,9 +12,9 @@
 namespace pp {
 
 void TF_ProgramacaoOrdemProducao::criaRastreio() {
-    btnRastrear = criaBotao(QStringLiteral("btnRastrear"), tr("Rastrear"),
-                            tr("Rastrear a OP ou pesquisar um lote ou etiqueta"), 97,
-                            style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnRastrear =
+        criaBotao(QStringLiteral("btnRastrear"), tr("Rastrear"), tr("Rastrear a OP ou pesquisar um lote ou etiqueta"),
+                  97, style()->standardIcon(QStyle::SP_FileDialogContentsView));
     conectaComando(btnRastrear, this, [this] { btnRastrearClick(); });
 }
 

@@ -40,7 +40,8 @@ QList<QTreeWidgetItem*> itens(const QList<rastreio::No>& nos) {
 }  // namespace
 
 TF_Rastreio::TF_Rastreio(QWidget* parent, db::Database* sessao)
-    : QDialog(parent), sessao_(sessao ? *sessao : db::Database::alias(QStringLiteral("Data_Base"))),
+    : QDialog(parent),
+      sessao_(sessao ? *sessao : db::Database::alias(QStringLiteral("Data_Base"))),
       empresa_(EmpresaAtual()) {
     setObjectName(QStringLiteral("TF_Rastreio"));
     setWindowTitle(tr("Rastreamento"));
@@ -121,7 +122,8 @@ void TF_Rastreio::mostra(rastreio::Arvore arvore) {
     // the first levels open: the order and its two directions, each found lot
     Arvore->expandToDepth(1);
     Arvore->setUpdatesEnabled(true);
-    setWindowTitle(arvore_.subtitulo.isEmpty() ? arvore_.titulo : arvore_.titulo + QStringLiteral(" - ") + arvore_.subtitulo);
+    setWindowTitle(arvore_.subtitulo.isEmpty() ? arvore_.titulo
+                                               : arvore_.titulo + QStringLiteral(" - ") + arvore_.subtitulo);
 }
 
 void TF_Rastreio::rastreiaOrdem(long long idTabelaPcp) {

@@ -67,7 +67,7 @@ TEST_F(RastreioTelaTest, SearchUnknownLotExportAndPrint) {
     const long long dianteiro = ordem("Rastreio: desossa dianteiro"), traseiro = ordem("Rastreio: desossa traseiro"),
                     embutidos = ordem("Rastreio: embutidos");
     ASSERT_EQ(filhos(lote), (QStringList{QStringLiteral("OP %1 - Rastreio: desossa dianteiro").arg(dianteiro),
-                                          QStringLiteral("OP %1 - Rastreio: desossa traseiro").arg(traseiro)}));
+                                         QStringLiteral("OP %1 - Rastreio: desossa traseiro").arg(traseiro)}));
     EXPECT_TRUE(filhos(lote->child(0)).contains(QStringLiteral("OP %1 - Rastreio: embutidos").arg(embutidos)));
     EXPECT_TRUE(filhos(lote->child(1)).contains(QStringLiteral("Pedido 88603")));
 

@@ -30,7 +30,8 @@ QString textoData(const QVariant& v) {
 QString textoCaixas(const QVariant& caixas, const QVariant& peso) {
     if (caixas.isNull() && peso.isNull()) return QString();
     return T("%1 cx · %2 kg")
-        .arg(formatNumber(caixas.toDouble(), QStringLiteral(",0")), formatNumber(peso.toDouble(), QStringLiteral(",0.000")));
+        .arg(formatNumber(caixas.toDouble(), QStringLiteral(",0")),
+             formatNumber(peso.toDouble(), QStringLiteral(",0.000")));
 }
 
 QString textoOrdem(const QVariant& id, const QVariant& descricao) {
@@ -71,7 +72,8 @@ public:
         if (anterior_.isEmpty() || anterior_ == QLatin1String("off")) return;
         try {
             if (!connection_.transactionFailed())
-                connection_.exec(QStringLiteral("select set_config('jit', :v, false)"), {{QStringLiteral("v"), anterior_}});
+                connection_.exec(QStringLiteral("select set_config('jit', :v, false)"),
+                                 {{QStringLiteral("v"), anterior_}});
         } catch (...) {
         }
     }
@@ -219,7 +221,8 @@ Arvore rastreiaOrdem(db::Connection& connection, long long idTabelaPcp) {
             n.texto = T("Lote Abate %1").arg(nome);
             if (!o.value(i, QStringLiteral("quantidade")).isNull())
                 n.quantidade =
-                    T("%1 cabeças").arg(formatNumber(o.value(i, QStringLiteral("quantidade")).toDouble(), QStringLiteral(",0")));
+                    T("%1 cabeças")
+                        .arg(formatNumber(o.value(i, QStringLiteral("quantidade")).toDouble(), QStringLiteral(",0")));
             lotes.append(n);
         } else if (tipo == QLatin1String("R")) {
             n.texto = T("Recepção %1").arg(nome);
@@ -228,8 +231,10 @@ Arvore rastreiaOrdem(db::Connection& connection, long long idTabelaPcp) {
         } else if (tipo == QLatin1String("T")) {
             n.texto = T("Lote Rastreado %1").arg(nome);
             const int pai = recepcaoDe.value(o.value(i, QStringLiteral("chave_pai")).toLongLong(), -1);
-            if (pai >= 0) recepcoes[pai].filhos.append(n);
-            else recepcoes.append(n);
+            if (pai >= 0)
+                recepcoes[pai].filhos.append(n);
+            else
+                recepcoes.append(n);
         } else if (tipo == QLatin1String("P")) {
             n.texto = T("Procedência: %1").arg(nome);
             procedencias.append(n);
@@ -275,8 +280,10 @@ Arvore rastreiaOrdem(db::Connection& connection, long long idTabelaPcp) {
         n.quantidade = formatNumber(et.value(i, QStringLiteral("peso")).toDouble(), QStringLiteral(",0.000")) +
                        QStringLiteral(" kg");
         const int lote = loteDoItem.value(et.value(i, QStringLiteral("id_item_tabela_pcp")).toLongLong(), -1);
-        if (lote >= 0) lotesProduto[lote].filhos.append(n);
-        else semItem.append(n);
+        if (lote >= 0)
+            lotesProduto[lote].filhos.append(n);
+        else
+            semItem.append(n);
     }
     if (!semItem.isEmpty()) lotesProduto.append(grupo(T("Etiquetas sem item"), semItem));
     QList<Ligacao> consumidoras;
@@ -325,10 +332,10 @@ Pesquisa pesquisaLote(db::Connection& connection, int empresa, const QString& te
         bool numero = false;
         const long long n = t.toLongLong(&numero);
         const SemJit semJit(connection);
-        const db::Result r = connection.exec(S(rastreio_sql::Pesquisa),
-                                             {{QStringLiteral("EMPRESA"), empresa},
-                                              {QStringLiteral("NUMERO"), numero ? QVariant(n) : QVariant()},
-                                              {QStringLiteral("TEXTO"), t}});
+        const db::Result r =
+            connection.exec(S(rastreio_sql::Pesquisa), {{QStringLiteral("EMPRESA"), empresa},
+                                                        {QStringLiteral("NUMERO"), numero ? QVariant(n) : QVariant()},
+                                                        {QStringLiteral("TEXTO"), t}});
         p.arvore.raizes = arvoreDosAchados(r);
     }
     if (p.arvore.vazia()) p.mensagem = textoNaoEncontrado();
@@ -338,7 +345,8 @@ Pesquisa pesquisaLote(db::Connection& connection, int empresa, const QString& te
 Arvore relatorioRecall(db::Connection& connection, int empresa, const QDate& de, const QDate& ate) {
     Arvore a;
     a.titulo = T("Relatório de Recall");
-    a.subtitulo = T("Período: %1 a %2").arg(de.toString(QStringLiteral("dd/MM/yyyy")), ate.toString(QStringLiteral("dd/MM/yyyy")));
+    a.subtitulo = T("Período: %1 a %2")
+                      .arg(de.toString(QStringLiteral("dd/MM/yyyy")), ate.toString(QStringLiteral("dd/MM/yyyy")));
     if (!de.isValid() || !ate.isValid() || de > ate) return a;
     const SemJit semJit(connection);
     const db::Result r = connection.exec(

@@ -209,8 +209,8 @@ TEST_F(RastreioTest, RecallReportOfAPeriod) {
     EXPECT_TRUE(com.page(0).textsOf(QStringLiteral("Item")).contains(QStringLiteral("Lote Abate 88901")));
 
     // an empty period (and a reversed one) prints the header and nothing else
-    for (const auto& [de, ate] : {std::pair{QDate(1990, 1, 1), QDate(1990, 1, 31)},
-                                  std::pair{QDate(2001, 2, 28), QDate(2001, 2, 1)}}) {
+    for (const auto& [de, ate] :
+         {std::pair{QDate(1990, 1, 1), QDate(1990, 1, 31)}, std::pair{QDate(2001, 2, 28), QDate(2001, 2, 1)}}) {
         const Arvore vazia = relatorioRecall(*session, 1, de, ate);
         EXPECT_TRUE(vazia.vazia());
         RastreioReport r(vazia);
