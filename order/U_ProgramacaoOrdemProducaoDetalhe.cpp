@@ -420,6 +420,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaToolbar() {
                                    tr("Encerrar a produção"), 8, st->standardIcon(QStyle::SP_MediaStop));
     B_LiberarProgramacao = criaBotao(QStringLiteral("B_LiberarProgramacao"), tr("&Liberar OP"),
                                      tr("Liberar a OP para a Produção"), 9, st->standardIcon(QStyle::SP_ArrowForward));
+    criaRastreio();
     organizaToolbar();
 }
 

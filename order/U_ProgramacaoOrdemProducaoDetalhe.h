@@ -143,6 +143,7 @@ public:
     QToolButton* B_Fechar;
     QToolButton* b_encerrarOpTendal;
     QToolButton* B_LiberarProgramacao;
+    QToolButton* B_Rastrear;  // "Rastrear" (U_ProgramacaoOrdemProducaoDetalhe_rastreio.cpp)
 
     // ---- tabs ---------------------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -411,6 +412,8 @@ public:
     // "&Liberar OP" / "&Desfazer Liberação": releases the order for
     // production or undoes its release, as LIBERADO stands.
     void B_LiberarProgramacaoClick();
+    // "Rastrear": the trace window on this order.
+    void B_RastrearClick();
     // Tab visibility, order and the active tab for the header as it stands.
     void OrdenaAbas();
 
@@ -502,6 +505,7 @@ private:
     void criaAbaSobras();
     void aplicaBotaoFechar();
     void criaToolbar();
+    void criaRastreio();
     void conectaComandos();
     void criaDatasets();
     void vincula();

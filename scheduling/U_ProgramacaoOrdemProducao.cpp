@@ -131,6 +131,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     principal->addWidget(PageControl1, 1);
     criaToolbar();
     criaPlanejamento();
+    criaRastreio();
 
     ppReport1 = std::make_unique<FichaOrdemProducao>();
 

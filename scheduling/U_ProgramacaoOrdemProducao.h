@@ -236,6 +236,10 @@ public:
     QString salvaPlanoPdf(const QString& arquivo);
     QString exportaPlanoXlsx(const QString& arquivo);
     void btnCapacidadeLinhaClick();
+    // "Rastrear" (U_ProgramacaoOrdemProducao_rastreio.cpp): the trace window
+    // on the current order, or empty for a search on a mother row.
+    QToolButton* btnRastrear;
+    void btnRastrearClick();
     // Reads the current line's day loads for the planner's days again.
     void atualizaCargas();
     // Enter on the planner with a card focused opens it; elsewhere the
@@ -249,6 +253,7 @@ public:
 
 private:
     void criaPlanejamento();
+    void criaRastreio();
     void habilitaPlanejamento();
     void gravaMovimentos(const QList<QPair<int, QDateTime>>& destinos, const movimento_plano::Movimentacao& movimento,
                          bool desfazendo);

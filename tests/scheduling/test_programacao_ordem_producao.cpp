@@ -752,7 +752,8 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
         // built: they follow their rules again
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->B_Altera), static_cast<QAbstractButton*>(f->b_copiar),
                                    static_cast<QAbstractButton*>(f->btnOPMae), static_cast<QAbstractButton*>(f->B_Print),
-                                   static_cast<QAbstractButton*>(f->btnLiberarOP)})
+                                   static_cast<QAbstractButton*>(f->btnLiberarOP),
+                                   static_cast<QAbstractButton*>(f->btnRastrear)})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         // week planning: the plan's commands on planner lines only; undo
         // once this window moved something
@@ -767,6 +768,7 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
             QApplication::processEvents();
             EXPECT_EQ(comandosSemHandler(form, form->ToolBar1), QStringList());
             EXPECT_TRUE(form->B_LiberarProgramacao->isEnabled());
+            EXPECT_TRUE(form->B_Rastrear->isEnabled());
             form->hide();
             ++vistos;
         });
