@@ -21,7 +21,7 @@ namespace {
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-QString T(const char* texto) { return QCoreApplication::translate("pp::itens", texto); }
+QString T(const char* texto) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", texto); }
 
 double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 long long inteiroDe(const QVariant& v) { return v.isNull() ? 0 : static_cast<long long>(std::llround(v.toDouble())); }
