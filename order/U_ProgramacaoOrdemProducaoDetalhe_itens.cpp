@@ -54,17 +54,6 @@ void mostraRecusa(const itens::Verificacao& v) {
     }
 }
 
-// The row's values now and as read, for the rules.
-itens::Item itemDaLinha(const Dataset& d) {
-    itens::Item item;
-    item.inserindo = d.state() == DatasetState::Insert;
-    for (int i = 0; i < d.fieldCount(); ++i) {
-        Field& f = d.field(i);
-        item.valores.insert(f.name().toUpper(), f.value());
-        item.antigos.insert(f.name().toUpper(), f.oldValue());
-    }
-    return item;
-}
 
 }  // namespace
 
@@ -318,7 +307,7 @@ int TF_ProgramacaoOrdemProducaoDetalhe::geraPrioridadeProducao(const QVariant& s
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaValoresItem() {
     Dataset& d = *Q_ItemTabelaPCP;
-    const itens::Saldo s = itens::atualizaValoresItem(MainTable->connection(), cabecalhoItens(), itemDaLinha(d),
+    const itens::Saldo s = itens::atualizaValoresItem(MainTable->connection(), cabecalhoItens(), itens::itemDaLinha(d),
                                                       quantidade_anterior);
     vIdOrdemVenda = s.ordemVenda;
     vEmpresaOrdemVenda = s.empresaOrdemVenda;
@@ -496,7 +485,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost() {
     Dataset& d = *Q_ItemTabelaPCP;
     itens::Contexto ctx;
     ctx.cabecalho = cabecalhoItens();
-    ctx.item = itemDaLinha(d);
+    ctx.item = itens::itemDaLinha(d);
     ctx.dialogo = F_ProgramacaoOrdemProducaoDetalheItem->isVisible();
     ctx.estoqueOnLine = inteiroItem(LeConfiguracao(QStringLiteral("estoque_on_line"))) == 1;
     ctx.quantidadeAnterior = quantidade_anterior;
@@ -545,7 +534,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterPost() {
 // quantity of a changed product, the header saved, the inputs and the audit.
 void TF_ProgramacaoOrdemProducaoDetalhe::gravaItemDaGrade() {
     Dataset& d = *Q_ItemTabelaPCP;
-    itens::Item item = itemDaLinha(d);
+    itens::Item item = itens::itemDaLinha(d);
     // The row was posted: its old values are those read before the edit.
     item.inserindo = d.updateStatus() == UpdateStatus::Inserted;
     for (auto it = item.antigos.begin(); it != item.antigos.end(); ++it)
