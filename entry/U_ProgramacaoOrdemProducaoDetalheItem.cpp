@@ -120,6 +120,12 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(Q
     Q_Linha = novo("Q_Linha", itens_dialogo_sql::Linha);
     Q_Valida_Produto = novo("Q_Valida_Produto", itens_dialogo_sql::ValidaProduto);
     Q_Layout_Exp_OV = novo("Q_Layout_Exp_OV", itens_dialogo_sql::LayoutExpOV);
+    Q_DataAbateLote = novo("Q_DataAbateLote", itens_dialogo_sql::DataAbateLote);
+    Q_LinhaProducaoDestino = novo("Q_LinhaProducaoDestino", itens_dialogo_sql::LinhasDestino);
+    Q_ProcessoDestino = novo("Q_ProcessoDestino", itens_dialogo_sql::ProcessosDestino);
+    qryFichaTecnica = novo("qryFichaTecnica", itens_dialogo_sql::FichaTecnica);
+    Q_Processo = novo("Q_Processo", itens_dialogo_sql::ProcessosFicha);
+    Q_Unidade = novo("Q_Unidade", itens_dialogo_sql::UnidadesFicha);
 
     auto* v = new QVBoxLayout(Panel_Client);
     criaTopo(Panel_Client);
@@ -175,10 +181,7 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(Q
     connect(unidades, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { AdrockDBRadioGroup2Click(); }); });
     connect(DBchkEtiquetaPallet, &QCheckBox::clicked, this, [this](bool) { guarded([this] { DBchkEtiquetaPalletClick(); }); });
     connect(unidadesPallet, &QButtonGroup::idClicked, this, [this](int) { guarded([this] { cxDBRdUnidadePalletClick(); }); });
-    connect(chkModificarTara, &QCheckBox::toggled, this, [this](bool marcado) {
-        DBEdit11->setEnabled(marcado);
-        DBEdit13->setEnabled(marcado);
-    });
+    conectaAbas();
 }
 
 TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() = default;
@@ -405,15 +408,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::criaAbas(QWidget* pai) {
     fy->addRow(tr("Layout Etiqueta Pallet"), lfLayoutPallet);
     PageControl1->addTab(lay, tr("&Layout Etiquetas"));
 
-    // "&Ficha Técnica"
-    tbFichaTecnica = new QWidget(PageControl1);
-    tbFichaTecnica->setObjectName(QStringLiteral("tbFichaTecnica"));
-    auto* vf = new QVBoxLayout(tbFichaTecnica);
-    TreeList1 = new QTreeWidget(tbFichaTecnica);
-    TreeList1->setObjectName(QStringLiteral("TreeList1"));
-    TreeList1->setHeaderLabels({tr("Item"), tr("Consumo Previsto"), tr("Consumo Real"), tr("Und"), tr("Cor")});
-    vf->addWidget(TreeList1);
-    PageControl1->addTab(tbFichaTecnica, tr("&Ficha Técnica"));
+    criaFichaTecnica();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::vincula() {
@@ -469,6 +464,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::vincula() {
     b->bind(lfEndereco->lblDescricao, QStringLiteral("DESCRICAO_ENDERECO"));
     b->bindCheckBox(DBCheckEnderecar, QStringLiteral("ENDERECAR_AUTOMATICAMENTE"));
     b->bindCheckBox(ckbGeraConsumoAutomaticoOutraOP, QStringLiteral("GERA_CONSUMO_AUTO_OP_DESTINO"));
+    b->bindLookupCombo(cmbLinhaProducaoDestino, QStringLiteral("ID_LINHA_PRODUCAO_DESTINO"), Q_LinhaProducaoDestino,
+                       QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
+    b->bindLookupCombo(cmbProcessoDestino, QStringLiteral("ID_PROCESSO_DESTINO"), Q_ProcessoDestino,
+                       QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
     b->bindRadioGroup(unidadesPallet, QStringLiteral("UNIDADE_PRODUZIDA_PALLET"), {QStringLiteral("C"), QStringLiteral("K")});
     b->bind(DBEdt_QtdeProduzidaPallet, QStringLiteral("QUANTIDADE_PRODUZIDA_PALLET"));
     b->bindCheckBox(chkPalletDistinto, QStringLiteral("PALLET_DISTINTO"));
@@ -566,21 +565,35 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow() {
     vDesabilitaTodosCamposParaEdicao = itens_dialogo::desabilitaEdicao(
         cab("SITUACAO").toString(), static_cast<int>(inteiro(cab("LIBERADO"))), linhaEditando(),
         valor(QStringLiteral("QUANTIDADE_PRODUZIDA")).toDouble(), valor(QStringLiteral("QTDE_ETIQUETA_INTERNA")).toDouble());
-    const bool gravar = vDesabilitaTodosCamposParaEdicao ? false : true;
+    const bool gravar = !vDesabilitaTodosCamposParaEdicao;
     vAtivaCadProdutoSuprimento = inteiro(LeConfiguracao(QStringLiteral("ativa_cad_produto_suprimento"))) == 1;
+    DBCheckEnderecar->setEnabled(true);
+    camaraAnterior_ = valor(QStringLiteral("CODIGO_CAMARA"));
     Q_Linha->close();
     Q_Linha->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), cab("ID_LINHA_PRODUCAO"));
     Q_Linha->open();
+    if (cab("SITUACAO").toString() != QLatin1String("C")) {
+        HabilitaControles(Panel_Client, true);
+        DBEdit21->setReadOnly(true);  // the label registration comes from the product
+        DBCheckBox2->setEnabled(true);
+        DBCheckBox1->setEnabled(true);
+        AdrockDBRadioGroup2->setEnabled(unidadeLivre());
+        DBComboBox1->setEnabled(true);
+    }
+    // Validity days typed on the line only where the production line allows it.
+    const bool diasValidade = inteiro(Q_Linha->value(QStringLiteral("PERMITE_INFORMAR_DIAS_VALIDADE"))) == 1;
+    if (diasValidade && !MainTable->editing()) MainTable->edit();
+    spnDiasValidade->setEnabled(diasValidade);
+    mostraValidade();
     Q_Parametros->close();
     Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), Q_Linha->value(QStringLiteral("CODIGO_EMPRESA")));
     Q_Parametros->open();
     if (!vazio(valor(QStringLiteral("CODIGO_PRODUTO")))) reabreProduto();
-    HabilitaControles(Panel_Client, true);
+    else Q_Produto->close();
     PageControl1->setCurrentIndex(0);
     const bool peso = valor(QStringLiteral("TIPO_UNIDADE_MEDIDA")).toString() == QLatin1String("P");
     Label24->setVisible(peso);
     DBEdit5->setVisible(peso);
-    mostraValidade();
 
     // Production lock and the reprocess restriction.
     const bool produzido = linhaEditando() && valor(QStringLiteral("QUANTIDADE_PRODUZIDA")).toDouble() > 0;
@@ -592,53 +605,74 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow() {
                             inteiro(LeConfiguracao(QStringLiteral("utiliza_wf_producao"))) == 1;
     if (reprocesso)
         for (QWidget* w : std::initializer_list<QWidget*>{B_Novo, lfLote, lfProduto}) w->setEnabled(false);
-    pnlEtiquetaReprocesso->setVisible(inteiro(Q_Parametros->value(QStringLiteral("INFORMAR_LAYOUT_REPROCESSO"))) != 0);
+    // Reprocess label only where the company asks for it.
+    const bool layoutReprocesso = inteiro(Q_Parametros->value(QStringLiteral("INFORMAR_LAYOUT_REPROCESSO"))) != 0;
+    pnlEtiquetaReprocesso->setVisible(layoutReprocesso);
+    if (!layoutReprocesso && gravar && !vazio(valor(QStringLiteral("ID_LAYOUT_EXP_REPROCESSO"))))
+        define(QStringLiteral("ID_LAYOUT_EXP_REPROCESSO"), QVariant());
     // Sales order area.
     const bool ovCabecalho = inteiro(cab("ID_ORDEM_VENDA")) != 0;
     b_contrato->setEnabled(!ovCabecalho);
     Label5->setEnabled(!ovCabecalho);
     DBEdit17->setReadOnly(ovCabecalho);
     if (!vAtivaCadProdutoSuprimento) lfLayoutInterna->setEnabled(!ovCabecalho);
-    if (!gravar) {
-        // Locked: everything read-only but leaving; nothing is written.
-        HabilitaControles(Panel_Client, false);
-        B_Sair->setEnabled(true);
-        B_Grava->setEnabled(true);
-        chkModificarTara->setEnabled(valor(QStringLiteral("SITUACAO")).toString() != QLatin1String("C") && LinhaOrdem &&
-                                     inteiro(LinhaOrdem->value(QStringLiteral("EDITAR_MODIFICAR_TARA"))) == 1);
-    } else {
-        if (ovCabecalho && !vAtivaCadProdutoSuprimento && MainTable->editing()) {
+    if (gravar) {
+        if (!ovCabecalho) define(QStringLiteral("DESCRICAO_ORDEM_VENDA"), QVariant());
+        if (ovCabecalho && !vAtivaCadProdutoSuprimento) {
             define(QStringLiteral("ID_LAYOUT_ETQ_INTERNA"), QVariant());
             define(QStringLiteral("DESCRICAO_LAYOUT_INTERNA"), QVariant());
         }
-        if (DBEdit17->isEnabled() && MainTable->editing() && !ovCabecalho && !vazio(valor(QStringLiteral("ID_ORDEM_VENDA"))))
-            guarded([this] { DBEdit17Exit(); });
-        AdrockDBDateTimeEdit1->setEnabled(inteiro(cab("DATA_PRODUCAO_IGUAL_PROGRAM")) == 0);
-        // Release lock.
-        DBRadioSituacao->setEnabled(inteiro(cab("LIBERADO")) == 0);
-        DBEdit12->setReadOnly(inteiro(cab("LIBERADO")) != 0);
-        DBchkEtiquetaPallet->setEnabled(inteiro(cab("LIBERADO")) == 0);
-        grpbxPallet->setEnabled(inteiro(valor(QStringLiteral("IMPRIME_ETIQUETA_PALLET"))) == 1);
+    }
+    if (!vAtivaCadProdutoSuprimento) travaLayoutPorOrdemVenda();
+    // Slaughter date, traceability, SIF and the reprocess print option.
+    mostraAbas();
+    if (gravar && DBEdit17->isEnabled() && !DBEdit17->isReadOnly() && MainTable->editing() &&
+        !vazio(valor(QStringLiteral("ID_ORDEM_VENDA"))))
+        guarded([this] { DBEdit17Exit(); });
+    carregaFichaTecnica();
+    lblPrioridadeProducao->setVisible(true);
+    edtPrioridadeProducao->setVisible(true);
+    PageControl1->setCurrentIndex(0);
+    AdrockDBDateTimeEdit1->setEnabled(inteiro(cab("DATA_PRODUCAO_IGUAL_PROGRAM")) == 0);
+    pnlProcesso->setVisible(LinhaOrdem && inteiro(LinhaOrdem->value(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1);
+    habilitaGeraConsumoAutomaticoOutraOP(inteiro(valor(QStringLiteral("GERA_CONSUMO_AUTO_OP_DESTINO"))) == 1);
+    if (Q_Produto->active() && !Q_Produto->isEmpty() && inteiro(Q_Produto->value(QStringLiteral("ENDERECAR_AUTOMATICAMENTE"))) == 1)
+        DBCheckEnderecar->setEnabled(false);
+    const bool linhaConcluida = valor(QStringLiteral("SITUACAO")).toString() == QLatin1String("C");
+    if (!gravar) {
+        // Locked: everything read-only but leaving; "&Grava" keeps its state.
+        const bool grava = B_Grava->isEnabled();
+        HabilitaControles(Panel_Client, false);
+        B_Sair->setEnabled(true);
+        B_Grava->setEnabled(grava);
+    } else {
+        bloqueiaCamposProduto();
+        grpLimites->setEnabled(!linhaConcluida);
+        spnFatorRstDs->setEnabled(!linhaConcluida);
+        DBComboBox1->setEnabled(!linhaConcluida && DBComboBox1->isEnabled());
         chkModificarTara->setChecked(valor(QStringLiteral("TARA_EMBALAGEM")).toDouble() > 0 ||
                                      valor(QStringLiteral("TARA_ORDEM_PRODUCAO")).toDouble() > 0);
-        DBEdit11->setEnabled(chkModificarTara->isChecked());
-        DBEdit13->setEnabled(chkModificarTara->isChecked());
-        const bool concluido = valor(QStringLiteral("SITUACAO")).toString() == QLatin1String("C");
-        grpLimites->setEnabled(!concluido);
-        spnFatorRstDs->setEnabled(!concluido);
-        DBComboBox1->setEnabled(!concluido && DBComboBox1->isEnabled());
+        chkModificarTaraClick();
+        // Release lock.
+        DBRadioSituacao->setEnabled(inteiro(cab("LIBERADO")) == 0);
+        DBEdit12->setEnabled(inteiro(cab("LIBERADO")) == 0);
+        DBEdit12->setReadOnly(inteiro(cab("LIBERADO")) != 0);
     }
-    pnlProcesso->setVisible(LinhaOrdem && inteiro(LinhaOrdem->value(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1);
-    const int linhaEncomenda = static_cast<int>(inteiro(Q_Linha->value(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA"))));
-    pnlPedido->setVisible(linhaEncomenda == 1 && inteiro(valor(QStringLiteral("PERMITE_PRODUCAO_ENCOMENDA"))) == 1);
     if (!vazio(valor(QStringLiteral("CODIGO_PRODUTO")))) {
         Q_Valida_Produto->close();
         Q_Valida_Produto->setParam(QStringLiteral("CODIGO_PRODUTO"), inteiro(valor(QStringLiteral("CODIGO_PRODUTO"))));
         Q_Valida_Produto->open();
     }
-    lblPrioridadeProducao->setVisible(true);
-    edtPrioridadeProducao->setVisible(true);
-    carregaFichaTecnica();
+    if (gravar) {
+        DBchkEtiquetaPallet->setEnabled(inteiro(cab("LIBERADO")) == 0);
+        habilitaPallet(inteiro(valor(QStringLiteral("IMPRIME_ETIQUETA_PALLET"))) == 1);
+        configuraContraMarca();
+    }
+    // "Modificar Tara" stays open on a locked line where the production line lets the tare change.
+    chkModificarTara->setEnabled(gravar || (!linhaConcluida && LinhaOrdem &&
+                                            inteiro(LinhaOrdem->value(QStringLiteral("EDITAR_MODIFICAR_TARA"))) == 1));
+    const int linhaEncomenda = static_cast<int>(inteiro(Q_Linha->value(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA"))));
+    pnlPedido->setVisible(linhaEncomenda == 1 && inteiro(valor(QStringLiteral("PERMITE_PRODUCAO_ENCOMENDA"))) == 1);
     if (linhaInserindo()) {
         const bool temItens = ItensOrdem && ItensOrdem->active() && !ItensOrdem->isEmpty();
         QWidget* foco = temItens ? static_cast<QWidget*>(DBEdit4) : static_cast<QWidget*>(DBEdit1);
@@ -728,6 +762,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit() {
         const bool temCamara = inteiro(p("CODIGO_CAMARA")) != 0;
         define(QStringLiteral("CODIGO_CAMARA"), temCamara ? p("CODIGO_CAMARA") : QVariant());
         define(QStringLiteral("DESCRICAO_CAMARA"), temCamara ? p("DESCRICAO_CAMARA") : QVariant());
+        camaraAnterior_ = valor(QStringLiteral("CODIGO_CAMARA"));
         if (vazio(valor(QStringLiteral("REGISTRO_ROTULO"))) || linhaEditando())
             define(QStringLiteral("REGISTRO_ROTULO"), p("REGISTRO_ROTULO"));
         if (linhaInserindo()) {
@@ -810,6 +845,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit() {
         if (valor(QStringLiteral("CALCULA_VALIDADE_SOBRE")).toString() == QLatin1String("A")) AdrockDBDateTimeEdit4Exit();
         carregaFichaTecnica();
     }
+    if (!codigo.isEmpty()) bloqueiaCamposProduto();
     if (!codigo.isEmpty() && inteiro(valor(QStringLiteral("SEQUENCIAL_PRODUTO"))) != 0 &&
         (inteiro(valor(QStringLiteral("PRIORIDADE_PRODUCAO"))) == 0 || mudou))
         define(QStringLiteral("PRIORIDADE_PRODUCAO"),
@@ -938,10 +974,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit17Exit() {
             lfLayoutInterna->setEnabled(vazio(interna));
         }
     }
-    // Counter-mark: typed unless the sales order's destination asks for it.
-    const bool exige = inteiro(valor(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA"))) == 1;
-    edtContraMarca->setReadOnly(exige);
-    btnContraMarca->setEnabled(exige && b_contrato->isEnabled());
+    configuraContraMarca();
 }
 
 // ---------------------------------------------------------------- customer order
@@ -1085,27 +1118,8 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::calculaRastreabilidade() {
         define(QStringLiteral("RASTREABILIDADE"), codigo);
 }
 
-// The chamber's address goes with it.
-void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit_CamaraExit() {
-    if (!MainTable || !MainTable->editing()) return;
-    if (!valor(QStringLiteral("CODIGO_CAMARA")).isNull() && !MainTable->field(QStringLiteral("CODIGO_CAMARA")).modified()) return;
-    define(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QVariant());
-    define(QStringLiteral("CODIGO_ENDERECO"), QVariant());
-    define(QStringLiteral("DESCRICAO_ENDERECO"), QVariant());
-    if (vazio(valor(QStringLiteral("CODIGO_CAMARA")))) define(QStringLiteral("DESCRICAO_CAMARA"), QVariant());
-}
-
-void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit_EnderecoExit() {
-    if (!MainTable || !MainTable->editing()) return;
-    if (vazio(valor(QStringLiteral("CODIGO_ENDERECO")))) {
-        // The id goes with its code and description.
-        define(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), QVariant());
-        define(QStringLiteral("DESCRICAO_ENDERECO"), QVariant());
-    }
-}
-
 void TF_ProgramacaoOrdemProducaoDetalheItem::DBchkEtiquetaPalletClick() {
-    grpbxPallet->setEnabled(DBchkEtiquetaPallet->isChecked() && DBchkEtiquetaPallet->isEnabled());
+    habilitaPallet(DBchkEtiquetaPallet->isChecked());
     sugereQuantidadePallet(false);
 }
 
@@ -1122,26 +1136,6 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::sugereQuantidadePallet(bool forca) 
            itens_dialogo::quantidadePallet(valor(QStringLiteral("UNIDADE_PRODUZIDA_PALLET")).toString(),
                                            Q_Produto->value(QStringLiteral("QUANTIDADE_CAIXA_PALLET")).toDouble(),
                                            Q_Produto->value(QStringLiteral("PESO_BRUTO")).toDouble()));
-}
-
-void TF_ProgramacaoOrdemProducaoDetalheItem::carregaFichaTecnica() {
-    TreeList1->clear();
-    const bool tem = MainTable && Q_Produto->active() && !Q_Produto->isEmpty() &&
-                     !Q_Produto->value(QStringLiteral("ID_FICHA_TECNICA")).isNull();
-    PageControl1->setTabVisible(PageControl1->indexOf(tbFichaTecnica), tem);
-    if (!tem) return;
-    QHash<QString, QTreeWidgetItem*> nos;
-    for (const itens_dialogo::NoFicha& n :
-         itens_dialogo::arvoreFichaTecnica(MainTable->connection(), Q_Produto->value(QStringLiteral("ID_FICHA_TECNICA")))) {
-        QTreeWidgetItem* pai = nos.value(n.chavePai);
-        auto* no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(TreeList1);
-        no->setText(0, n.descricao);
-        no->setText(1, n.quantidade.isNull() ? QString() : formatNumber(n.quantidade.toDouble(), QStringLiteral(",0.00000")));
-        no->setText(3, n.unidade);
-        no->setText(4, n.cor);
-        nos.insert(n.chave, no);
-    }
-    TreeList1->expandAll();
 }
 
 // ---------------------------------------------------------------- save
@@ -1166,6 +1160,7 @@ bool TF_ProgramacaoOrdemProducaoDetalheItem::eventFilter(QObject* o, QEvent* e) 
     if (e->type() == QEvent::FocusIn) {
         if (o == DBEdit4) DBEdit4Enter();
         if (o == edtPedido) edtPedidoEnter();
+        if (o == DBEdit_Camara) camaraAnterior_ = valor(QStringLiteral("CODIGO_CAMARA"));
     }
     return TF_DetailGrid5::eventFilter(o, e);
 }

@@ -20,12 +20,14 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
 class QWidget;
 
 namespace pp {
 
 class DataBindings;
+class DataGridView;
 class LookupField;
 
 class TF_ProgramacaoOrdemProducaoDetalheItem : public TF_DetailGrid5 {
@@ -40,6 +42,10 @@ public:
     Dataset* LinhaOrdem = nullptr;
     Dataset* ItensOrdem = nullptr;
     std::function<void()> aoNovo;
+    // Also the order form's: its slaughter-plant mode and raw material (the
+    // SIF of its current row locks the item's SIF).
+    bool habilitadoUE = false;
+    Dataset* MateriaPrima = nullptr;
 
     // ---- state --------------------------------------------------------------
     double vOldProduto = 0;
@@ -53,6 +59,12 @@ public:
     Dataset* Q_Linha;
     Dataset* Q_Valida_Produto;
     Dataset* Q_Layout_Exp_OV;
+    Dataset* Q_DataAbateLote;
+    Dataset* Q_LinhaProducaoDestino;
+    Dataset* Q_ProcessoDestino;
+    Dataset* qryFichaTecnica;
+    Dataset* Q_Processo;
+    Dataset* Q_Unidade;
 
     // ---- top area -------------------------------------------------------------
     LookupField* lfProduto;
@@ -153,7 +165,11 @@ public:
     QWidget* pnlEtiquetaReprocesso;
     // "&Ficha Técnica"
     QWidget* tbFichaTecnica;
+    QLabel* lblFichaTecnica;  // the sheet's header: id, type, description, unit, factor
+    QTabWidget* pgFichaTecnica;
     QTreeWidget* TreeList1;
+    DataGridView* grdProcessos;
+    DataGridView* grdUnidades;
 
     // ---- handlers -----------------------------------------------------------------
     void FormShow() override;
@@ -179,6 +195,14 @@ public:
     void DBEdit_EnderecoExit();
     void DBchkEtiquetaPalletClick();
     void cxDBRdUnidadePalletClick();
+    void B_CamaraClick();
+    void B_EnderecoClick();
+    void btnContraMarcaClick();
+    void ckbGeraConsumoAutomaticoOutraOPClick();
+    void cmbLinhaProducaoDestinoCloseUp();
+    void cbIMPRIME_RASTREABILIDADEClick();
+    void DBCheckDataAbateProducaoClick();
+    void chkModificarTaraClick();
 
     // What other lines already schedule of a customer order's product.
     double QuantidadeProduzirEncomenda(double SequencialPedido, double IdItemTabelaPcp, double SequencialProduto);
@@ -187,6 +211,13 @@ public:
     void calculaRastreabilidade();
     void carregaFichaTecnica();
     void sugereQuantidadePallet(bool forca);
+    void habilitaPallet(bool habilita);
+    void configuraContraMarca();
+    void bloqueiaCamposProduto();
+    void sincronizaLayoutsProduto();
+    void habilitaGeraConsumoAutomaticoOutraOP(bool status);
+    void carregaDataAbateLote();
+    void aplicaDataAbateMateriaPrima();
     void mostraValidade();
     // Product and lot fields with their searches (the order form's add and
     // modify open them).
@@ -200,6 +231,13 @@ protected:
 private:
     void criaTopo(QWidget* pai);
     void criaAbas(QWidget* pai);
+    void criaFichaTecnica();
+    void conectaAbas();
+    // Show steps of the tabs: the slaughter date and traceability locks, the
+    // SIF lock, the reprocess panels, the front label a sales order fixes.
+    void mostraAbas();
+    void travaLayoutPorOrdemVenda();
+    QVariant almoxarifadoProducao() const;
     void vincula();
     bool linhaEditando() const;
     bool linhaInserindo() const;
@@ -211,6 +249,7 @@ private:
     void aplicaBloqueio();
     bool unidadeLivre() const;
     DataBindings* bindings_ = nullptr;
+    QVariant camaraAnterior_;  // the chamber when its field was entered
 };
 
 }  // namespace pp

@@ -162,7 +162,8 @@ void DataGridView::selectionToDataset() {
     QList<Bookmark> now;
     for (const QModelIndex& i : selectionModel()->selectedRows()) now.append(ds->bookmarkAt(i.row()));
     // keep the order rows were marked in: the old ones that stay, then the new ones
-    for (Bookmark b : ds->selectedRows())
+    const QList<Bookmark> antes = ds->selectedRows();  // a copy: deselecting changes the list
+    for (Bookmark b : antes)
         if (!now.contains(b)) ds->deselectRow(b);
     for (Bookmark b : now)
         if (!ds->isSelected(b)) ds->selectRow(b);

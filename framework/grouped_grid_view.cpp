@@ -296,7 +296,8 @@ void GroupedGridView::selectionToDataset() {
         if (r >= 0) now.append(ds->bookmarkAt(r));  // group rows are never marked
     }
     // keep the order rows were marked in: the old ones that stay, then the new ones
-    for (Bookmark b : ds->selectedRows())
+    const QList<Bookmark> antes = ds->selectedRows();  // a copy: deselecting changes the list
+    for (Bookmark b : antes)
         if (!now.contains(b)) ds->deselectRow(b);
     for (Bookmark b : now)
         if (!ds->isSelected(b)) ds->selectRow(b);

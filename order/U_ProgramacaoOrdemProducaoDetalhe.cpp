@@ -27,6 +27,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/data_bindings.h"
 #include "framework/data_grid_view.h"
+#include "framework/grouped_grid_view.h"
 #include "core/dataset.h"
 #include "framework/dataset_model.h"
 #include "framework/comandos.h"
@@ -800,6 +801,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::aplicaEstado() {
         const bool on = ordem::comandoHabilitado(cmds, r, bloqueioMixCorte_);
         if (auto* g = qobject_cast<DataGridView*>(w.data())) {
             if (auto* m = qobject_cast<DatasetModel*>(g->model())) m->setReadOnly(!on || somenteConsulta());
+        } else if (auto* gg = qobject_cast<GroupedGridView*>(w.data())) {
+            if (gg->groupedModel()) gg->groupedModel()->source()->setReadOnly(!on || somenteConsulta());
         } else {
             // tab commands are off in view-only mode (also before it locks the form)
             w->setEnabled(on && !somenteConsulta() && !SaveObjectsNow);

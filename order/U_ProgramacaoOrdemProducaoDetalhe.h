@@ -161,8 +161,9 @@ public:
     QWidget* pnlEncerramentoInsumosConjunta;
     QPushButton* b_EncerrarFechamento;  // closing tab's end / reactivate
     QPushButton* SpeedButton2;          // closing tab's "Consumo Insumos"
-    DataGridView* cxGridItens;
+    GroupedGridView* cxGridItens;  // grouped by process on lines with stages
     DatasetModel* cxGridItensDBTableView1;
+    GroupedDatasetModel* cxGridItensAgrupado;
     GroupedGridView* cxGridMateriaPrima;  // grouped by process on lines with stages
     DatasetModel* cxGridMateriaPrimaDBTableView1;
     DataGridView* cxGridInsumos;
@@ -477,6 +478,7 @@ private:
     void mostraGradeInsumos(bool mostra, const QString& mensagem);
     void criaItens();
     void configuraGradeItens();
+    void agrupaItens();
     void ordemVendaCelulaPesquisa();
     void ordemVendaCelulaEscrita();
     void turnoCelula(int turno);

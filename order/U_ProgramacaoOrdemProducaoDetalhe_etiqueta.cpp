@@ -7,7 +7,7 @@
 #include "core/dataset.h"
 #include "core/messages.h"
 #include "framework/comandos.h"
-#include "framework/data_grid_view.h"
+#include "framework/grouped_grid_view.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/rules/etiqueta_service.h"
 #include "order/rules/ordem_form_rules.h"

@@ -16,7 +16,7 @@
 #include "data/sequencias.h"
 #include "entry/U_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/data_grid_view.h"
+#include "framework/grouped_grid_view.h"
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
@@ -54,17 +54,6 @@ void mostraRecusa(const itens::Verificacao& v) {
     }
 }
 
-// The row's values now and as read, for the rules.
-itens::Item itemDaLinha(const Dataset& d) {
-    itens::Item item;
-    item.inserindo = d.state() == DatasetState::Insert;
-    for (int i = 0; i < d.fieldCount(); ++i) {
-        Field& f = d.field(i);
-        item.valores.insert(f.name().toUpper(), f.value());
-        item.antigos.insert(f.name().toUpper(), f.oldValue());
-    }
-    return item;
-}
 
 }  // namespace
 
@@ -115,15 +104,20 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaItens() {
     btnInverterSelecaoItens = botao("btnInverterSelecaoItens", tr("Inverter Seleção"));
     TabItensProduzir->layout()->addWidget(topo);
 
-    cxGridItens = new DataGridView(TabItensProduzir);
+    cxGridItens = new GroupedGridView(TabItensProduzir);
     cxGridItens->setObjectName(QStringLiteral("cxGridItens"));
     cxGridItensDBTableView1 = new DatasetModel(Q_ItemTabelaPCP, cxGridItens);
     configuraGradeItens();
-    cxGridItens->setDatasetModel(cxGridItensDBTableView1);
+    // Rows only grouped (by process on lines with production stages).
+    cxGridItensAgrupado = new GroupedDatasetModel(cxGridItensDBTableView1, cxGridItens);
+    cxGridItensAgrupado->setShowFooters(false);
+    cxGridItensAgrupado->setShowTotal(false);
+    cxGridItens->setGroupedModel(cxGridItensAgrupado);
     cxGridItens->setMultiSelect(true);
-    cxGridItens->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cxGridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridItens->setColumnButton(cxGridItensDBTableView1->columnOf(QStringLiteral("ID_ORDEM_VENDA")),
+                                 [this] { ordemVendaCelulaPesquisa(); });
     TabItensProduzir->layout()->addWidget(cxGridItens);
+    Q_ItemTabelaPCP->afterOpen += [this](Dataset&) { agrupaItens(); };
 
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupItens"));
@@ -150,6 +144,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaItens() {
     connect(b_modificaItem, &QPushButton::clicked, this, guard([this] { b_modificaItemClick(); }));
     connect(b_excluiItem, &QPushButton::clicked, this, guard([this] { b_excluiItemClick(); }));
     connect(cxGridItens, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (cxGridItensAgrupado->sourceRow(i.row()) < 0) return;  // a process's title row
         guarded([&] {
             const int ov = cxGridItensDBTableView1->columnOf(QStringLiteral("ID_ORDEM_VENDA"));
             if (i.column() == ov || i.column() >= cxGridItensDBTableView1->columnOf(QStringLiteral("TURNO1"))) return;
@@ -159,12 +154,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaItens() {
     connect(btnSelecionarTodosItens, &QPushButton::clicked, this, [this] { cxGridItens->selectAll(); });
     connect(btnLimparSelecaoItens, &QPushButton::clicked, this, [this] { cxGridItens->clearSelection(); });
     connect(btnInverterSelecaoItens, &QPushButton::clicked, this, [this] {
+        // item rows only: a process's title row is never marked
         QItemSelectionModel* sel = cxGridItens->selectionModel();
-        const int colunas = cxGridItensDBTableView1->columnCount();
-        for (int r = 0; r < cxGridItensDBTableView1->rowCount(); ++r)
-            sel->select(QItemSelection(cxGridItensDBTableView1->index(r, 0),
-                                       cxGridItensDBTableView1->index(r, colunas - 1)),
-                        QItemSelectionModel::Toggle);
+        const int colunas = cxGridItensAgrupado->columnCount();
+        QItemSelection inverte;
+        for (int r = 0; r < cxGridItensAgrupado->rowCount(); ++r)
+            if (cxGridItensAgrupado->sourceRow(r) >= 0)
+                inverte.select(cxGridItensAgrupado->index(r, 0), cxGridItensAgrupado->index(r, colunas - 1));
+        sel->select(inverte, QItemSelectionModel::Toggle);
     });
     // The sales-order cell: F3 searches; a typed value is written by the grid.
     auto* f3 = new QAction(cxGridItens);
@@ -251,6 +248,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::configuraGradeItens() {
 
 // ---------------------------------------------------------------- helpers
 
+// On a line with production stages the items are grouped by their process
+// (the statement orders them by its sequence on the line).
+void TF_ProgramacaoOrdemProducaoDetalhe::agrupaItens() {
+    const bool etapas = Q_Linha->active() && !Q_Linha->isEmpty() &&
+                        inteiroItem(Q_Linha->value(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1;
+    if (etapas)
+        cxGridItensAgrupado->setGroupField(QStringLiteral("SEQUENCIA_PROCESSO"), tr("Processo"),
+                                           QStringLiteral("DESCRICAO_PROCESSO"));
+    else
+        cxGridItensAgrupado->setGroupField(QString(), QString());
+}
+
 itens::Cabecalho TF_ProgramacaoOrdemProducaoDetalhe::cabecalhoItens() const {
     itens::Cabecalho c;
     if (!MainTable || !MainTable->active()) return c;
@@ -298,7 +307,7 @@ int TF_ProgramacaoOrdemProducaoDetalhe::geraPrioridadeProducao(const QVariant& s
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaValoresItem() {
     Dataset& d = *Q_ItemTabelaPCP;
-    const itens::Saldo s = itens::atualizaValoresItem(MainTable->connection(), cabecalhoItens(), itemDaLinha(d),
+    const itens::Saldo s = itens::atualizaValoresItem(MainTable->connection(), cabecalhoItens(), itens::itemDaLinha(d),
                                                       quantidade_anterior);
     vIdOrdemVenda = s.ordemVenda;
     vEmpresaOrdemVenda = s.empresaOrdemVenda;
@@ -373,6 +382,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_addItemClick() {
     abreQuery(Q_Verifica_Item, {{QStringLiteral("ID_TABELA_PCP"), ordemAtual()}});
     TF_ProgramacaoOrdemProducaoDetalheItem* f = F_ProgramacaoOrdemProducaoDetalheItem;
     f->Cabecalho = MainTable;
+    f->habilitadoUE = habilitadoUE;
+    f->MateriaPrima = Q_MateriaPrima;
     f->habilitaCamposProduto(true);
     sender_insert = QStringLiteral("b_addItem");
     struct Limpa {
@@ -398,6 +409,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_modificaItemClick() {
     abreQuery(Q_Verifica_Item, {{QStringLiteral("ID_TABELA_PCP"), ordemAtual()}});
     TF_ProgramacaoOrdemProducaoDetalheItem* f = F_ProgramacaoOrdemProducaoDetalheItem;
     f->Cabecalho = MainTable;
+    f->habilitadoUE = habilitadoUE;
+    f->MateriaPrima = Q_MateriaPrima;
     f->habilitaCamposProduto(true);
     struct Limpa {
         TF_ProgramacaoOrdemProducaoDetalhe* f;
@@ -472,7 +485,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost() {
     Dataset& d = *Q_ItemTabelaPCP;
     itens::Contexto ctx;
     ctx.cabecalho = cabecalhoItens();
-    ctx.item = itemDaLinha(d);
+    ctx.item = itens::itemDaLinha(d);
     ctx.dialogo = F_ProgramacaoOrdemProducaoDetalheItem->isVisible();
     ctx.estoqueOnLine = inteiroItem(LeConfiguracao(QStringLiteral("estoque_on_line"))) == 1;
     ctx.quantidadeAnterior = quantidade_anterior;
@@ -521,7 +534,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterPost() {
 // quantity of a changed product, the header saved, the inputs and the audit.
 void TF_ProgramacaoOrdemProducaoDetalhe::gravaItemDaGrade() {
     Dataset& d = *Q_ItemTabelaPCP;
-    itens::Item item = itemDaLinha(d);
+    itens::Item item = itens::itemDaLinha(d);
     // The row was posted: its old values are those read before the edit.
     item.inserindo = d.updateStatus() == UpdateStatus::Inserted;
     for (auto it = item.antigos.begin(); it != item.antigos.end(); ++it)

@@ -8,6 +8,7 @@
 --        the production of its sales orders; 5006 gives it 3,000 kg of Lombo
 --        (2601), 1,000 already scheduled here.
 --   "Reprocesso - itens" (line 1): a reprocessing order in 'A' with one item.
+-- Picanha's sheet (2) lists processes and a unit conversion.
 -- Master data codes of this file: 82000-82999.
 
 -- A component whose sheet has no items, in Picanha's sheet.
@@ -17,6 +18,10 @@ INSERT INTO norda_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnic
   sequencia, descricao, codigo_material, id_ficha_tecnica_componente, quantidade, codigo_unidade_medida, especie,
   permite_alteracao, id_processo)
 VALUES (82001, 2, NULL, 'C', 3, NULL, NULL, 82001, 1, 'KG', NULL, 0, 4);
+
+-- Picanha's sheet also lists its processes and the box it is packed in.
+INSERT INTO norda_pcp.ficha_tecnica_processo (id_ficha_tecnica, id_processo, ordem) VALUES (2, 3, 1), (2, 4, 2);
+INSERT INTO norda_pcp.ficha_tecnica_unidade (id_ficha_tecnica, codigo_unidade_medida, fator) VALUES (2, 'CX', 1234.5);
 
 -- Company 2 distributes the production of its sales orders.
 UPDATE norda_ven.parametro_exportacao SET distribui_producao_encomendada = 1 WHERE codigo_empresa = 2;

@@ -14,13 +14,25 @@ GRANT USAGE ON SCHEMA pkg_parametros TO norda_user;
 CREATE FUNCTION pkg_ordem_venda.total_alocado(p_ordem_venda numeric, p_sequencial_produto numeric,
                                               p_codigo_empresa numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(i.quantidade_produzir), 0)
-    FROM norda_pcp.item_tabela_pcp i
-    JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
-   WHERE coalesce(i.id_ordem_venda, t.id_ordem_venda) = p_ordem_venda::bigint
-     AND i.sequencial_produto = p_sequencial_produto::bigint
-     AND t.situacao <> 'X'
-     AND (coalesce(p_codigo_empresa, 0) = 0 OR i.codigo_empresa = p_codigo_empresa::integer)
+  -- Two branches, each on its index: the item's own sales order, and the
+  -- order's for items without one.
+  SELECT coalesce(sum(x.quantidade_produzir), 0)
+    FROM (SELECT i.quantidade_produzir
+            FROM norda_pcp.item_tabela_pcp i
+            JOIN norda_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+           WHERE i.id_ordem_venda = p_ordem_venda::bigint
+             AND i.sequencial_produto = p_sequencial_produto::bigint
+             AND t.situacao <> 'X'
+             AND (coalesce(p_codigo_empresa, 0) = 0 OR i.codigo_empresa = p_codigo_empresa::integer)
+          UNION ALL
+          SELECT i.quantidade_produzir
+            FROM norda_pcp.tabela_pcp t
+            JOIN norda_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp
+           WHERE t.id_ordem_venda = p_ordem_venda::bigint
+             AND i.id_ordem_venda IS NULL
+             AND i.sequencial_produto = p_sequencial_produto::bigint
+             AND t.situacao <> 'X'
+             AND (coalesce(p_codigo_empresa, 0) = 0 OR i.codigo_empresa = p_codigo_empresa::integer)) x
 $$;
 -- The items of a sales order are found by their own sales order and through
 -- the orders' (indexed) one.

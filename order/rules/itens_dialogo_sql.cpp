@@ -51,7 +51,7 @@ const char* const Parametros =
 
 const char* const Linha =
     "select codigo_empresa, informar_qtde_pecas, permite_informar_dias_validade,\n"
-    "       coalesce(utiliza_producao_encomenda, 0) utiliza_producao_encomenda\n"
+    "       coalesce(utiliza_producao_encomenda, 0) utiliza_producao_encomenda, codigo_almoxarifado_producao\n"
     "  from norda_pcp.linha_producao where id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)";
 
 const char* const PesquisaProduto =
@@ -130,7 +130,7 @@ const char* const ItemPedido =
     " limit 1";
 
 const char* const DataAbateLote =
-    "select o.data_abate, count(distinct o.data_abate) over () quantidade_datas_diferentes\n"
+    "select o.data_abate, count(*) over () quantidade_datas_diferentes\n"
     "  from (select distinct data_abate from norda_pcp.ordem_producao\n"
     "         where id_tabela_pcp = CAST(:ID_TABELA_PCP AS bigint) and data_abate is not null) o\n"
     " order by o.data_abate";
@@ -178,4 +178,87 @@ const char* const PesquisaLayouts =
     "  from norda_ven.layout_exp\n"
     " where (CAST(:SOMENTE_ATIVOS AS integer) = 0 or ativo = 1)";
 
+const char* const PesquisaCamaras =
+    "select distinct c.codigo_camara \"Código\", c.descricao \"Descrição\", c.numero_camara \"Número Câmara\",\n"
+    "       c.codigo_empresa \"Empresa\"\n"
+    "  from norda_mat.camara c\n"
+    "  join norda_mat.endereco_almoxarifado e on e.id_camara = c.id_camara and e.ativo = 1\n"
+    "  join norda_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado\n"
+    "  join norda.empresas_permitidas ep on ep.codigo_empresa = a.codigo_empresa\n"
+    " where c.ativo = 1 and a.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS bigint)\n"
+    " order by 2";
+const char* const Camara =
+    "select c.descricao\n"
+    "  from norda_mat.camara c\n"
+    " where c.codigo_camara = CAST(:CODIGO_CAMARA AS integer) and c.ativo = 1\n"
+    "   and exists (select 1 from norda_mat.endereco_almoxarifado e\n"
+    "                 join norda_mat.almoxarifado a on a.codigo_almoxarifado = e.codigo_almoxarifado\n"
+    "                 join norda.empresas_permitidas ep on ep.codigo_empresa = a.codigo_empresa\n"
+    "                where e.id_camara = c.id_camara and e.ativo = 1)\n"
+    " order by c.id_camara limit 1";
+const char* const PesquisaEnderecos =
+    "select e.busca \"Código\", e.descricao \"Descrição\"\n"
+    "  from norda_mat.endereco_almoxarifado e\n"
+    "  join norda_mat.camara c on c.id_camara = e.id_camara\n"
+    " where e.ativo = 1 and e.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS bigint)\n"
+    "   and c.codigo_camara = CAST(:CODIGO_CAMARA AS integer)\n"
+    " order by e.busca";
+const char* const Endereco =
+    "select e.id_endereco_almoxarifado, e.descricao\n"
+    "  from norda_mat.endereco_almoxarifado e\n"
+    "  join norda_mat.camara c on c.id_camara = e.id_camara\n"
+    " where e.busca = CAST(:BUSCA AS text) and e.ativo = 1\n"
+    "   and e.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS bigint)\n"
+    "   and c.codigo_camara = CAST(:CODIGO_CAMARA AS integer)\n"
+    " order by e.id_endereco_almoxarifado limit 1";
+const char* const LinhasDestino =
+    "select l.id_linha_producao, l.descricao, emp.uf, emp.sif\n"
+    "  from norda_pcp.linha_producao l\n"
+    "  join norda.empresas_permitidas ep on ep.codigo_empresa = l.codigo_empresa\n"
+    "  join norda_fis.empresa emp on emp.codigo_empresa = l.codigo_empresa\n"
+    "  join norda_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao\n"
+    " where l.ativa = 1 and u.usuario = trim(session_user)\n"
+    "   and l.id_linha_producao <> coalesce(CAST(:ID_LINHA_PRODUCAO AS bigint), 0)\n"
+    " order by case when l.codigo_empresa = pkg_norda.get_empresa() then 0 else 1 end, l.descricao";
+const char* const ProcessosDestino =
+    "select lp.id_linha_producao_processo, lp.id_linha_producao, p.id_processo, p.descricao descricao_processo,\n"
+    "       lp.sequencia, lp.pesagem_entrada,\n"
+    "       case lp.pesagem_entrada when 'A' then 'Automática' else 'Manual' end desc_pesagem_entrada,\n"
+    "       lp.pesagem_saida, case lp.pesagem_saida when 'A' then 'Automática' else 'Manual' end desc_pesagem_saida,\n"
+    "       lp.agrupar, lp.imprimir_etiqueta\n"
+    "  from norda_pcp.processo p\n"
+    "  join norda_pcp.linha_producao_processo lp on lp.id_processo = p.id_processo\n"
+    " where lp.id_linha_producao = CAST(:ID_LINHA_PRODUCAO AS bigint)\n"
+    " order by lp.sequencia";
+const char* const FichaTecnica =
+    "select f.id_ficha_tecnica, case f.tipo when 'P' then 'Produto Acabado' when 'C' then 'Componente' end descricao_tipo,\n"
+    "       f.descricao, f.codigo_unidade_medida, f.fator, c.descricao cor\n"
+    "  from norda_pcp.ficha_tecnica f\n"
+    "  left join norda_pcp.cor c on c.id_cor = f.id_cor\n"
+    " where f.id_ficha_tecnica = CAST(:ID_FICHA_TECNICA AS bigint)";
+const char* const ProcessosFicha =
+    "select fp.id_processo, p.descricao descricao_processo, fp.ordem\n"
+    "  from norda_pcp.ficha_tecnica_processo fp\n"
+    "  join norda_pcp.processo p on p.id_processo = fp.id_processo\n"
+    " where fp.id_ficha_tecnica = CAST(:ID_FICHA_TECNICA AS bigint)\n"
+    " order by fp.ordem, fp.id_processo";
+const char* const UnidadesFicha =
+    "select fu.codigo_unidade_medida, u.descricao descricao_unidade, fu.fator\n"
+    "  from norda_pcp.ficha_tecnica_unidade fu\n"
+    "  left join norda_mat.unidade_medida u on u.codigo_unidade_medida = fu.codigo_unidade_medida\n"
+    " where fu.id_ficha_tecnica = CAST(:ID_FICHA_TECNICA AS bigint)\n"
+    " order by fu.codigo_unidade_medida";
+const char* const PesquisaContraMarca =
+    "select cmi.id_ov_contra_marca_item \"Id\", cm.contra_marca \"Contra Marca\", pr.descricao \"Produto\"\n"
+    "  from norda_ven.ordem_venda_contra_marca cm\n"
+    "  join norda_ven.ordem_venda_contra_marca_item cmi on cmi.id_ordem_venda_contra_marca = cm.id_ordem_venda_contra_marca\n"
+    "  join norda_ven.ordem_venda_item ovi on ovi.id_ordem_venda_item = cmi.id_ordem_venda_item\n"
+    "  join norda_ven.produto pr on pr.sequencial_produto = ovi.sequencial_produto\n"
+    " where cm.id_ordem_venda = CAST(:ID_ORDEM_VENDA AS bigint)\n"
+    "   and pr.codigo_produto = CAST(:CODIGO_PRODUTO AS bigint)";
+const char* const TextoContraMarca =
+    "select cm.contra_marca\n"
+    "  from norda_ven.ordem_venda_contra_marca cm\n"
+    "  join norda_ven.ordem_venda_contra_marca_item cmi on cmi.id_ordem_venda_contra_marca = cm.id_ordem_venda_contra_marca\n"
+    " where cmi.id_ov_contra_marca_item = CAST(:ID_OV_CONTRA_MARCA_ITEM AS bigint)";
 }  // namespace pp::itens_dialogo_sql

@@ -35,4 +35,28 @@ extern const char* const Layout;
 extern const char* const ArvoreFichaTecnica;
 extern const char* const PesquisaLayouts;
 
+// Chambers with an active address in the production store (:CODIGO_ALMOXARIFADO)
+// of a permitted company.
+extern const char* const PesquisaCamaras;
+// One active chamber by code (:CODIGO_CAMARA) with an active address in a
+// store of a permitted company.
+extern const char* const Camara;
+// Active addresses of the store in the chamber: :CODIGO_ALMOXARIFADO, :CODIGO_CAMARA.
+extern const char* const PesquisaEnderecos;
+// One of them by its search code (:BUSCA).
+extern const char* const Endereco;
+// Lines the user may name as destination, the order's own (:ID_LINHA_PRODUCAO)
+// excluded; the session company's first.
+extern const char* const LinhasDestino;
+// Q_ProcessoDestino: the processes of a line (:ID_LINHA_PRODUCAO) in sequence.
+extern const char* const ProcessosDestino;
+// The technical sheet's header, processes and unit conversions (:ID_FICHA_TECNICA).
+extern const char* const FichaTecnica;
+extern const char* const ProcessosFicha;
+extern const char* const UnidadesFicha;
+// Counter-mark items of a sales order for a product: :ID_ORDEM_VENDA, :CODIGO_PRODUTO.
+extern const char* const PesquisaContraMarca;
+// The counter-mark text of one of them (:ID_OV_CONTRA_MARCA_ITEM).
+extern const char* const TextoContraMarca;
+
 }  // namespace pp::itens_dialogo_sql

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/dataset.h"
 #include "core/display_format.h"
+#include "core/field.h"
 #include "data/sequencias.h"
 #include "order/rules/controle_producao_ordem_rules.h"
 #include "order/rules/destino_ordem_rules.h"
@@ -21,7 +23,7 @@ namespace {
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-QString T(const char* texto) { return QCoreApplication::translate("pp::itens", texto); }
+QString T(const char* texto) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", texto); }
 
 double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 long long inteiroDe(const QVariant& v) { return v.isNull() ? 0 : static_cast<long long>(std::llround(v.toDouble())); }
@@ -56,6 +58,17 @@ bool layoutAtivo(db::Connection& con, const QVariant& id) {
 }
 
 }  // namespace
+
+Item itemDaLinha(const Dataset& d) {
+    Item item;
+    item.inserindo = d.state() == DatasetState::Insert;
+    for (int i = 0; i < d.fieldCount(); ++i) {
+        Field& f = d.field(i);
+        item.valores.insert(f.name().toUpper(), f.value());
+        item.antigos.insert(f.name().toUpper(), f.oldValue());
+    }
+    return item;
+}
 
 double Item::numero(const QString& campo) const { return num(valor(campo)); }
 long long Item::inteiro(const QString& campo) const { return inteiroDe(valor(campo)); }

@@ -14,6 +14,7 @@
 
 namespace pp {
 
+class Dataset;
 namespace db {
 class Connection;
 }
@@ -59,6 +60,9 @@ struct Item {
 // The box a refusal shows: W warning, E error, I information, B the warning
 // box captioned "Atenção", A the warning box captioned ".:: Advertência ::.".
 enum class Caixa { Aviso, Erro, Informacao, Atencao, Advertencia };
+
+// The current row of an items dataset as the rules read it.
+Item itemDaLinha(const Dataset& d);
 
 struct Verificacao {
     int numero = 0;  // the check that refused (31 for 31a-i)
