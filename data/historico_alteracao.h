@@ -19,7 +19,6 @@ inline constexpr char AcaoMover[] = "MOVER";        // a card moved on the plann
 inline constexpr char AcaoDesfazer[] = "DESFAZER";  // a move undone
 inline constexpr char AcaoGravacao[] = "GRAVACAO";                  // the order form's header saved
 inline constexpr char AcaoCopia[] = "COPIA";                        // an order made as a copy of another
-inline constexpr char AcaoOrdemMae[] = "ORDEM_MAE";                 // orders joined under a mother order
 inline constexpr char AcaoLiberacao[] = "LIBERACAO";                // released to production
 inline constexpr char AcaoEstornoLiberacao[] = "ESTORNO_LIBERACAO";  // release undone
 inline constexpr char AcaoEncerramento[] = "ENCERRAMENTO";          // ended

@@ -92,10 +92,6 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>OP Mãe</source>
-        <translation>Mother Order</translation>
-    </message>
-    <message>
         <source>Liberação</source>
         <translation>Release</translation>
     </message>

@@ -92,10 +92,6 @@
         <translation>Copia</translation>
     </message>
     <message>
-        <source>OP Mãe</source>
-        <translation>OP Madre</translation>
-    </message>
-    <message>
         <source>Liberação</source>
         <translation>Liberación</translation>
     </message>

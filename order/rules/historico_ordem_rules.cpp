@@ -96,8 +96,8 @@ int Registro::grava(const QString& acao, const QString& motivo) {
     return linhas.size();
 }
 
-long long maiorNumero(db::Connection& con) {
-    return con.scalar(QString::fromUtf8(historico_ordem_sql::MaiorNumero)).toLongLong();
+long long ultimoNumero(db::Connection& con) {
+    return con.scalar(QString::fromUtf8(historico_ordem_sql::UltimoNumero)).toLongLong();
 }
 
 QList<long long> criadasNaTransacao(db::Connection& con, long long limite) {
@@ -160,7 +160,6 @@ QString rotuloAcao(const QString& acao) {
         {QString::fromLatin1(h::AcaoDesfazer), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Movimento Desfeito")},
         {QString::fromLatin1(h::AcaoGravacao), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Gravação")},
         {QString::fromLatin1(h::AcaoCopia), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Cópia")},
-        {QString::fromLatin1(h::AcaoOrdemMae), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "OP Mãe")},
         {QString::fromLatin1(h::AcaoLiberacao), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Liberação")},
         {QString::fromLatin1(h::AcaoEstornoLiberacao), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Estorno da Liberação")},
         {QString::fromLatin1(h::AcaoEncerramento), QT_TRANSLATE_NOOP("pp::TF_ProgramacaoOrdemProducaoDetalhe", "Encerramento")},

@@ -54,9 +54,9 @@ private:
     Estado antes_;
 };
 
-// The orders a command makes (copies): the greatest number stored before
-// it makes them, then the orders the transaction made above it.
-long long maiorNumero(db::Connection& con);
+// The orders a command makes (copies): the order sequence's last value
+// before it makes them, then the orders the transaction made above it.
+long long ultimoNumero(db::Connection& con);
 QList<long long> criadasNaTransacao(db::Connection& con, long long limite);
 // Writes the rows of orders the transaction made above `limite` (from
 // nothing to their values); returns how many.

@@ -20,7 +20,7 @@ const char* const CriadasNaTransacao =
     "   and CAST(CAST(t.xmin AS text) AS bigint) = CAST(CAST(pg_current_xact_id() AS text) AS bigint) % 4294967296\n"
     " order by t.id_tabela_pcp";
 
-const char* const MaiorNumero = "select coalesce(max(id_tabela_pcp), 0) from norda_pcp.tabela_pcp";
+const char* const UltimoNumero = "select coalesce(pg_sequence_last_value('norda_pcp.sq_tabela_pcp'), 0)";
 
 const char* const DaOrdem =
     "select x.data_hora, x.usuario, x.campo, x.valor_anterior, x.valor_novo, x.acao, x.motivo\n"

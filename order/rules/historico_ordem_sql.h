@@ -11,10 +11,11 @@ namespace pp::historico_ordem_sql {
 extern const char* const Acompanhados;
 
 // The orders the current transaction made with a number above :LIMITE
-// (the greatest number before it began to make them), by number.
+// (the order sequence's last value before it began to make them), by number.
 extern const char* const CriadasNaTransacao;
-// The greatest order number stored.
-extern const char* const MaiorNumero;
+// The last value the order sequence gave (0 before the first); numbers
+// stored with a number of their own may be greater.
+extern const char* const UltimoNumero;
 
 // The history of :ID_TABELA_PCP, newest first: data_hora, usuario, campo,
 // valor_anterior, valor_novo, acao, motivo. The change history, the release

@@ -133,7 +133,7 @@ QString textoForaDaFamilia(const ForaDaFamilia& f) {
 
 void copia(db::Connection& con, const Pedido& p, bool copiarMateriaPrima, int quantidade) {
     db::TransactionScope scope(con);
-    const long long limite = historico_ordem::maiorNumero(con);
+    const long long limite = historico_ordem::ultimoNumero(con);
     con.exec(S(copia_ordem_sql::CopiarOrdemProducao),
              {{QStringLiteral("id_ordem_producao"), p.origem},
               {QStringLiteral("data_producao"), nulaOu(p.producao)},

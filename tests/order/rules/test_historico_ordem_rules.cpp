@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/installation_settings.h"
 #include "platform/transaction.h"
+#include "scheduling/rules/copia_ordem_rules.h"
 #include "support/ordens_teste.h"
 #include "support/test_database.h"
 #include "webhooks/local_receiver.h"
@@ -178,6 +179,30 @@ TEST_F(HistoricoComandosTest, PartialClosureAddedAndDeleted) {
     EXPECT_EQ(historico(id), ("ENCERRAMENTO_PARCIAL||" + dia + "|ENCERRAMENTO_PARCIAL||PLANEJADOR\n" +
                               "ENCERRAMENTO_PARCIAL|" + dia + "||EXCLUSAO_ENC_PARCIAL||PLANEJADOR")
                                  .toStdString());
+}
+
+TEST_F(HistoricoComandosTest, CopiesStartTheirHistoryFromTheValuesTheyWereMadeWith) {
+    const long long l = linha();
+    const long long origem = ordem(l, true);
+    admin->exec("update norda_pcp.tabela_pcp set quantidade = 75 where id_tabela_pcp = :id", {{"id", origem}});
+    copia_ordem::Pedido p;
+    p.origem = origem;
+    p.idLinha = l;
+    p.programacao = QDate(2026, 5, 4);
+    copia_ordem::copia(sessao.connection(), p, false, 2);
+    const db::Result copias = admin->exec(
+        "select id_tabela_pcp from norda_pcp.tabela_pcp where id_linha_producao = :l and id_tabela_pcp <> :id",
+        {{"l", l}, {"id", origem}});
+    ASSERT_EQ(copias.rowCount(), 2);
+    const QString linhaTexto = QString::number(l);
+    for (int i = 0; i < copias.rowCount(); ++i)
+        EXPECT_EQ(historico(copias.value(i, 0).toLongLong()),
+                  ("DATA_PROGRAMACAO||2026-05-04 00:00:00|COPIA||PLANEJADOR\n"
+                   "ID_LINHA_PRODUCAO||" + linhaTexto + "|COPIA||PLANEJADOR\n"
+                   "QUANTIDADE||75|COPIA||PLANEJADOR\n"
+                   "SITUACAO||A|COPIA||PLANEJADOR")
+                      .toStdString());
+    EXPECT_EQ(historico(origem), "") << "the source did not change";
 }
 
 TEST_F(HistoricoComandosTest, RolledBackCommandLeavesNoRow) {
