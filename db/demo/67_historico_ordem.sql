@@ -38,7 +38,7 @@ SELECT h.id, v.situacao, current_date - 3 + v.inicio, 'OPERADOR', current_date -
   FROM demo_hist h,
        (VALUES ('A', time '06:00', interval '10 hours', 'OPERADOR', NULL),
                ('P', time '10:00', interval '10 hours 40 minutes', 'OPERADOR', 'Manutenção da serra'),
-               ('A', time '10:40', interval '1 day 8 hours 15 minutes', 'SUPERVISOR', NULL)) v(situacao, inicio, fim,
+               ('A', time '10:40', interval '1 day 18 hours 15 minutes', 'SUPERVISOR', NULL)) v(situacao, inicio, fim,
                                                                                        usuario_fim, motivo);
 
 INSERT INTO norda_pcp.historico_alteracao_pcp (id_tabela_pcp, campo, valor_anterior, valor_novo, usuario, data_hora,
