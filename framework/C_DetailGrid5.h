@@ -71,7 +71,9 @@ public:
     void Novo();
     void Altera();
     void Cancela();
-    void Grava();
+    // Posts and applies the record in one transaction (joined when one is
+    // open); a form may wrap steps of its own around it.
+    virtual void Grava();
     void ExecutaOnExit();
     void CliqueTitulo(QTableView* grid, int column);
 

@@ -361,6 +361,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
     criaAbaFechamento();
     criaAbaBeneficiamento();
     criaAbaSobras();
+    criaAbaHistorico();
     layout->addWidget(PageControl1, 1);
 }
 
@@ -671,6 +672,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
         ++pos;
     }
     for (int i = pos; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
+    mostraAbaHistorico(pos);
     PageControl1->setTabText(PageControl1->indexOf(TabMateriaPrima), l.legendaMateriaPrima);
     PageControl1->setTabText(PageControl1->indexOf(TabItensProduzir), l.legendaItens);
     PageControl1->setCurrentWidget(pagina(l.ativa));

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableWidget;
 class QVBoxLayout;
 
 namespace pp {
@@ -418,6 +419,12 @@ public:
     // Tab visibility, order and the active tab for the header as it stands.
     void OrdenaAbas();
 
+    // Saves the header with the history rows of the values it changed, in
+    // one transaction.
+    void Grava() override;
+    QWidget* tbHistorico = nullptr;
+    QTableWidget* gradeHistorico = nullptr;
+
     // Saves the header and puts it back into edit, so that a first item,
     // raw material or input line has an order to hang on.
     void GravaCabecalho();
@@ -505,6 +512,12 @@ private:
     void mostraItensNota(DataGridView* itens, Dataset* notas, const char* campoNota, bool expandido);
     void postaPendenteBeneficiamento(Dataset* d, bool voltaEdicao);
     void criaAbaSobras();
+    // The read-only "Histórico" tab (U_ProgramacaoOrdemProducaoDetalhe_historico):
+    // made with the other tabs, shown after the visible ones from `posicao`,
+    // read each time it comes to the front.
+    void criaAbaHistorico();
+    void mostraAbaHistorico(int posicao);
+    void abreHistorico();
     void aplicaBotaoFechar();
     void criaToolbar();
     void criaRastreio();
