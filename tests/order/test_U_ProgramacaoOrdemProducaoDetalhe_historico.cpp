@@ -25,7 +25,7 @@ protected:
                  const std::function<void(TF_ProgramacaoOrdemProducaoDetalhe&)>& passos) {
         ASSERT_TRUE(f.MainTable->locate(QStringLiteral("ID_TABELA_PCP"), id));
         msgs.dialogs.push_front([&f, passos](QDialog* d) {
-            auto* form = f.F_ProgramacaoOrdemProducaoDetalhe;
+            auto* form = f.F_ProgramacaoOrdemProducaoDetalhe.get();
             d->show();
             passos(*form);
             d->hide();
