@@ -360,6 +360,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
     criaAbaFechamento();
     criaAbaBeneficiamento();
     criaAbaSobras();
+    criaAbaRendimento();
     layout->addWidget(PageControl1, 1);
 }
 
@@ -671,6 +672,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     for (int i = pos; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
     PageControl1->setTabText(PageControl1->indexOf(TabMateriaPrima), l.legendaMateriaPrima);
     PageControl1->setTabText(PageControl1->indexOf(TabItensProduzir), l.legendaItens);
+    aplicaAbaRendimento();
     PageControl1->setCurrentWidget(pagina(l.ativa));
     PageControl1->setVisible(l.paginasVisiveis);
     b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
@@ -764,6 +766,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
     abreQuery(Q_MateriaPrima,
               {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
     if (atual == tbInsumos || atual == tbOutrosInsumosConjunto) abreInsumos(true);
+    if (atual == tbRendimento) abreRendimento();
 }
 
 // ---------------------------------------------------------------- state

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableWidget;
 class QVBoxLayout;
 
 namespace pp {
@@ -343,6 +344,18 @@ public:
     // The closing tab's four queries and its layout.
     void abreFechamento();
     void Q_FechamentoManualBeforePost();
+    // ---- planned against actual yield (U_ProgramacaoOrdemProducaoDetalhe_rendimento.cpp) ----
+    QWidget* tbRendimento = nullptr;  // "Rendimento": deboning, offal and hanging-carcass lines
+    QLabel* lblRendimentoEntrada = nullptr;
+    QLabel* lblRendimentoSaida = nullptr;
+    QLabel* lblRendimentoPercentual = nullptr;
+    QLabel* lblRendimentoEsperado = nullptr;
+    QLabel* lblRendimentoVariacao = nullptr;
+    QLabel* lblRendimentoPerda = nullptr;
+    QLabel* lblRendimentoTolerancia = nullptr;
+    QTableWidget* grdRendimentoItens = nullptr;
+    // The order's yield as stored (one statement).
+    void abreRendimento();
     // ---- raw material and leftovers (U_ProgramacaoOrdemProducaoDetalhe_materia_prima.cpp) --------
     UpdateSql* Upd_MateriaPrima;
     GroupedDatasetModel* cxGridMateriaPrimaAgrupado;
@@ -494,6 +507,8 @@ private:
     void mostraItensNota(DataGridView* itens, Dataset* notas, const char* campoNota, bool expandido);
     void postaPendenteBeneficiamento(Dataset* d, bool voltaEdicao);
     void criaAbaSobras();
+    void criaAbaRendimento();
+    void aplicaAbaRendimento();  // shown for lines with a yield
     void aplicaBotaoFechar();
     void criaToolbar();
     void conectaComandos();

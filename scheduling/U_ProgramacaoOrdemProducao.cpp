@@ -131,6 +131,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     principal->addWidget(PageControl1, 1);
     criaToolbar();
     criaPlanejamento();
+    criaRendimento();
 
     // FormCreate: the order form and the mother-order form live as long as
     // the list.
