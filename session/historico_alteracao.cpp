@@ -10,8 +10,9 @@ namespace pp {
 namespace {
 const char* const InsereHistorico =
     "insert into norda_pcp.historico_alteracao_pcp\n"
-    "  (id_tabela_pcp, campo, valor_anterior, valor_novo, acao)\n"
-    "values (:ID_TABELA_PCP, :CAMPO, CAST(:VALOR_ANTERIOR AS varchar), CAST(:VALOR_NOVO AS varchar), :ACAO)";
+    "  (id_tabela_pcp, campo, valor_anterior, valor_novo, acao, motivo)\n"
+    "values (:ID_TABELA_PCP, :CAMPO, CAST(:VALOR_ANTERIOR AS varchar), CAST(:VALOR_NOVO AS varchar), :ACAO,\n"
+    "        CAST(:MOTIVO AS varchar))";
 }  // namespace
 
 QVariant textoHistorico(const QVariant& valor) {
@@ -33,7 +34,8 @@ void GravaHistoricoAlteracao(db::Connection& connection, const QList<AlteracaoOr
                          {QStringLiteral("CAMPO"), a.campo},
                          {QStringLiteral("VALOR_ANTERIOR"), textoHistorico(a.valorAnterior)},
                          {QStringLiteral("VALOR_NOVO"), textoHistorico(a.valorNovo)},
-                         {QStringLiteral("ACAO"), a.acao}});
+                         {QStringLiteral("ACAO"), a.acao},
+                         {QStringLiteral("MOTIVO"), a.motivo.trimmed().isEmpty() ? QVariant() : QVariant(a.motivo)}});
 }
 
 }  // namespace pp

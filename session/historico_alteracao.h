@@ -19,6 +19,7 @@ struct AlteracaoOrdem {
     QVariant valorAnterior;
     QVariant valorNovo;
     QString acao;  // data::historico_alteracao::Acao...
+    QString motivo;  // the reason the user gave; empty: none (kept as null)
 };
 
 // The text a value is kept as: dates and times in ISO form

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "data/codigos.h"
+#include "data/historico_alteracao.h"
 #include "order/rules/encerramento_ordem_sql.h"
+#include "order/rules/historico_ordem_rules.h"
 #include "order/rules/insumos_rules.h"
 #include "platform/connection.h"
 #include "platform/database.h"
@@ -29,6 +31,8 @@ QString trF(const char* texto) {
 }
 
 QString S(const char* s) { return QString::fromUtf8(s); }
+QString A(const char* acao) { return QString::fromLatin1(acao); }
+namespace acao = data::historico_alteracao;
 QString numero(double id) { return QString::number(static_cast<qint64>(id)); }
 QString dia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString kId = QStringLiteral("ID_TABELA_PCP");
@@ -377,7 +381,7 @@ void Servico::gravaRendimentos(const Ordem& o) const {
     }
 }
 
-Resultado Servico::encerrar(double id, const QDate& data, Tela tela) const {
+Resultado Servico::encerrar(double id, const QDate& data, Tela tela, const QString& motivo) const {
     std::optional<Ordem> lida = le(id, false);
     if (!lida) return Resultado::recusa(trL("Ordem produção inválida !"));
     // every check before anything is written
@@ -394,6 +398,7 @@ Resultado Servico::encerrar(double id, const QDate& data, Tela tela) const {
         // what another user may have changed since
         if (Resultado r = verificaEncerrar(*o, tela); !r) throw Recusada{r};
         if (Resultado r = verificaData(*o, data, tela); !r) throw Recusada{r};
+        historico_ordem::Registro historico(con(), {static_cast<long long>(id)});
         std::optional<Ordem> atual = o;
         if (tela == Tela::Formulario && o->permiteFecharOpElaboracao) {
             if (Resultado r = validaEncerramentoParcial(*o, QStringLiteral("F"), data); !r) throw Recusada{r};
@@ -411,6 +416,7 @@ Resultado Servico::encerrar(double id, const QDate& data, Tela tela) const {
             insumos::recalculaInsumos(con(), static_cast<long long>(id), 1);
             gravaRendimentos(*atual);
         }
+        historico.grava(A(acao::AcaoEncerramento), motivo);
         scope.commit();
     } catch (const Recusada& r) {
         return r.resultado;
@@ -452,7 +458,9 @@ Resultado Servico::reativar(double id) const {
             throw Recusada{Resultado::recusa(trL("Operação não permitida! A Ordem de Produção >> ") + o->numero() +
                                                  trL(" << está fechada."),
                                              Icone::Informacao)};
+        historico_ordem::Registro historico(con(), {static_cast<long long>(id)});
         if (Resultado r = reativaNaTransacao(*o); !r) throw Recusada{r};
+        historico.grava(A(acao::AcaoReativacao));
         scope.commit();
     } catch (const Recusada& r) {
         return r.resultado;
@@ -545,6 +553,7 @@ Resultado Servico::fecharReabrir(double id, bool fechando, const std::function<v
         const std::optional<Ordem> o = le(id, true);
         if (!o) throw Recusada{Resultado::recusa(trL("Ordem produção inválida !"))};
         if (Resultado r = verifica(*o); !r) throw Recusada{r};
+        historico_ordem::Registro historico(con(), {static_cast<long long>(id)});
         const QVariant encerramento =
             o->permiteFecharOpElaboracao && o->temEncerramento() ? o->idUltimoEncerramento : QVariant(0);
         con().exec(S(fechando ? sql::FecharOrdem : sql::ReabrirOrdem), {{kId, id}, {kIdEnc, encerramento}});
@@ -567,6 +576,7 @@ Resultado Servico::fecharReabrir(double id, bool fechando, const std::function<v
         // Documents last: a receiver that fails rolls everything back.
         if (Resultado r = enviaWebhooks(*o, fechando ? QStringLiteral("I") : QStringLiteral("D")); !r)
             throw Recusada{r};
+        historico.grava(A(fechando ? acao::AcaoFechamento : acao::AcaoReabertura));
         scope.commit();
     } catch (const Recusada& r) {
         return r.resultado;
@@ -596,7 +606,9 @@ Resultado Servico::inserirEncerramentoParcial(double id, const QString& tipo, co
         const std::optional<Ordem> o = le(id, true);
         if (!o) throw Recusada{Resultado::recusa(trL("Ordem produção inválida !"))};
         if (Resultado r = validaEncerramentoParcial(*o, tipo, data); !r) throw Recusada{r};
+        historico_ordem::Registro historico(con(), {static_cast<long long>(id)});
         const double novo = insereEncerramento(*o, tipo, data);
+        historico.grava(A(acao::AcaoEncerramentoParcial));
         if (novoId) *novoId = novo;
         scope.commit();
     } catch (const Recusada& r) {
@@ -646,11 +658,13 @@ Resultado Servico::excluirEncerramento(double idEncerramento) const {
         const db::Result e = leEncerramento();
         if (!o || e.rowCount() == 0) throw Recusada{Resultado::ok()};
         if (Resultado r = verifica(e, *o); !r) throw Recusada{r};
+        historico_ordem::Registro historico(con(), {static_cast<long long>(id)});
         // a final closure took the order to its end: the order is
         // reactivated with it, in the same transaction
         if (data::ehCodigo(e.value(0, QStringLiteral("tipo_encerramento")).toString(), data::TipoEncerramento::Finalizada) &&
             o->encerrada()) {
             if (Resultado r = reativaNaTransacao(*o); !r) throw Recusada{r};
+            historico.grava(A(acao::AcaoReativacao));
             reativou = true;
         }
         const db::Params p{{kIdEnc, idEncerramento}};
@@ -658,6 +672,7 @@ Resultado Servico::excluirEncerramento(double idEncerramento) const {
         con().exec(S(sql::DesvinculaInsumos), p);
         con().exec(S(sql::DesvinculaPesagens), p);
         con().exec(S(sql::ExcluiEncerramento), p);
+        historico.grava(A(acao::AcaoExclusaoEncerramento));
         scope.commit();
     } catch (const Recusada& r) {
         return r.resultado;

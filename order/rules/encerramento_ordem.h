@@ -129,8 +129,10 @@ public:
     // Ends the order on `data`. The list's steps (already ended, closed,
     // date against production, permission, approval, consumption, sample
     // labels) and, from the form, the final closure of lines that close in
-    // parts, the inputs recomputed and the yield records.
-    Resultado encerrar(double id, const QDate& data, Tela tela) const;
+    // parts, the inputs recomputed and the yield records. `motivo`, the
+    // reason the user gave for the ending (empty: none was asked), goes
+    // with the ending's history rows.
+    Resultado encerrar(double id, const QDate& data, Tela tela, const QString& motivo = {}) const;
     // Reactivates an ended order: window of the line, history, yield
     // records deleted, items reopened.
     Resultado reativar(double id) const;

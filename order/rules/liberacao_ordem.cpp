@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "data/historico_alteracao.h"
 #include "data/sequencias.h"
 #include "order/rules/destino_ordem_rules.h"
+#include "order/rules/historico_ordem_rules.h"
 #include "order/rules/liberacao_ordem_sql.h"
 #include "platform/connection.h"
 #include "platform/result.h"
@@ -142,6 +144,7 @@ Resultado Servico::executa(double idTabelaPcp, Acao acao, bool confirmado, const
     if (!liberar) recusaDesfazer(c);
     res.liberado = c.liberado;
     if (confirmado && c.liberado != liberar) {
+        historico_ordem::Registro historico(con_, {static_cast<long long>(idTabelaPcp)});
         const db::Result r = con_.exec(S(liberar ? liberacao_ordem_sql::Libera : liberacao_ordem_sql::DesfazLiberacao),
                                        ordem(idTabelaPcp));
         con_.exec(S(liberacao_ordem_sql::InsereHistorico),
@@ -149,6 +152,8 @@ Resultado Servico::executa(double idTabelaPcp, Acao acao, bool confirmado, const
                    {QStringLiteral("ID_TABELA_PCP"), idTabelaPcp},
                    {QStringLiteral("ESTACAO_TRABALHO"), estacao.left(60)},
                    {QStringLiteral("LIBERADO"), liberar ? 1 : 0}});
+        historico.grava(QString::fromLatin1(liberar ? data::historico_alteracao::AcaoLiberacao
+                                                    : data::historico_alteracao::AcaoEstornoLiberacao));
         res.alterado = true;
         res.liberado = liberar;
         res.dataLiberado = r.value(0, QStringLiteral("data_liberado"));

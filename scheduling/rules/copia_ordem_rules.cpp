@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "data/historico_alteracao.h"
+#include "order/rules/historico_ordem_rules.h"
 #include "platform/connection.h"
 #include "platform/result.h"
 #include "platform/transaction.h"
@@ -131,6 +133,7 @@ QString textoForaDaFamilia(const ForaDaFamilia& f) {
 
 void copia(db::Connection& con, const Pedido& p, bool copiarMateriaPrima, int quantidade) {
     db::TransactionScope scope(con);
+    const long long limite = historico_ordem::maiorNumero(con);
     con.exec(S(copia_ordem_sql::CopiarOrdemProducao),
              {{QStringLiteral("id_ordem_producao"), p.origem},
               {QStringLiteral("data_producao"), nulaOu(p.producao)},
@@ -140,6 +143,8 @@ void copia(db::Connection& con, const Pedido& p, bool copiarMateriaPrima, int qu
               {QStringLiteral("data_etiqueta"), nulaOu(p.etiqueta)},
               {QStringLiteral("copiar_materia_prima"), copiarMateriaPrima ? 1 : 0},
               {QStringLiteral("p_quantidade"), quantidade}});
+    // each copy's history starts with the values it was made with
+    historico_ordem::gravaCriadas(con, limite, QString::fromLatin1(data::historico_alteracao::AcaoCopia));
     scope.commit();
 }
 

@@ -67,7 +67,8 @@ ForaDaFamilia produtosForaDaFamilia(db::Connection& con, long long origem, long 
 // The refusal (every item outside) or the question (some), by the case.
 QString textoForaDaFamilia(const ForaDaFamilia& f);
 
-// Copies in one transaction; any failure rolls it back whole and propagates.
+// Copies in one transaction, with the copies' history rows; any failure
+// rolls it back whole and propagates.
 void copia(db::Connection& con, const Pedido& p, bool copiarMateriaPrima, int quantidade);
 
 }  // namespace pp::copia_ordem
