@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
                    " AND t.data_programacao < CAST(:f AS date) + 1",
                    {{"i", inicio}, {"f", fim}})
                 .toLongLong();
-        if (pesagens == 0)
-            throw std::runtime_error("pp_perf has no weighings in the month: drop it and run again");
+        if (pesagens == 0) throw std::runtime_error("pp_perf has no weighings in the month: drop it and run again");
 
         db::Database database(QStringLiteral("Data_Base"));
         database.attach(con);
@@ -62,9 +61,8 @@ int main(int argc, char** argv) {
         tela.resize(1200, 800);
         tela.edtDataInicio->setDate(inicio);
         tela.edtDataFinal->setDate(fim);
-        const bench::Consulta consulta(
-            QString::fromUtf8(rendimento_linha_sql::RendimentoLinha),
-            {{QStringLiteral("DATA_INICIO"), inicio}, {QStringLiteral("DATA_FINAL"), fim}});
+        const bench::Consulta consulta(QString::fromUtf8(rendimento_linha_sql::RendimentoLinha),
+                                       {{QStringLiteral("DATA_INICIO"), inicio}, {QStringLiteral("DATA_FINAL"), fim}});
         std::vector<double> libpq, listagem;
         int linhas = 0;
         for (int run = -1; run < kRuns; ++run) {  // run -1 warms both up

@@ -24,12 +24,11 @@ TF_ProgramacaoOrdemProducaoMotivoRendimento::TF_ProgramacaoOrdemProducaoMotivoRe
     lblResumo->setText(
         tr("O rendimento da Ordem de Produção %1 está fora da tolerância da linha.").arg(numeroOrdem) +
         QStringLiteral("\n\n") + tr("Matéria-Prima (kg)") + QStringLiteral(": ") + textoPeso(r.entrada) +
-        QStringLiteral("\n") + tr("Produtos (kg)") + QStringLiteral(": ") + textoPeso(r.saida) +
-        QStringLiteral("\n") + tr("Rendimento") + QStringLiteral(": ") + textoPercentual(r.rendimento()) +
-        QStringLiteral("\n") + tr("Esperado") + QStringLiteral(": ") + textoPercentual(r.esperado) +
-        QStringLiteral("\n") + tr("Variação") + QStringLiteral(": ") + textoVariacao(r.variacao()) +
-        QStringLiteral("\n") + tr("Tolerância da Linha") + QStringLiteral(": ") +
-        (r.tolerancia ? formatNumber(*r.tolerancia, QStringLiteral(",0.00")) : QString()));
+        QStringLiteral("\n") + tr("Produtos (kg)") + QStringLiteral(": ") + textoPeso(r.saida) + QStringLiteral("\n") +
+        tr("Rendimento") + QStringLiteral(": ") + textoPercentual(r.rendimento()) + QStringLiteral("\n") +
+        tr("Esperado") + QStringLiteral(": ") + textoPercentual(r.esperado) + QStringLiteral("\n") + tr("Variação") +
+        QStringLiteral(": ") + textoVariacao(r.variacao()) + QStringLiteral("\n") + tr("Tolerância da Linha") +
+        QStringLiteral(": ") + (r.tolerancia ? formatNumber(*r.tolerancia, QStringLiteral(",0.00")) : QString()));
     layout->addWidget(lblResumo);
     layout->addWidget(new QLabel(tr("Motivo"), this));
     cbMotivo = new QComboBox(this);
@@ -69,8 +68,7 @@ void TF_ProgramacaoOrdemProducaoMotivoRendimento::btnOkClick() {
     accept();
 }
 
-std::optional<QString> motivoRendimentoEncerramento(db::Connection& connection, double idTabelaPcp,
-                                                    QWidget* parent) {
+std::optional<QString> motivoRendimentoEncerramento(db::Connection& connection, double idTabelaPcp, QWidget* parent) {
     const rendimento_ordem::Rendimento r = rendimento_ordem::calcula(connection, idTabelaPcp);
     if (!r.excedeTolerancia()) return QString();
     TF_ProgramacaoOrdemProducaoMotivoRendimento dialogo(QString::number(static_cast<long long>(idTabelaPcp)), r,

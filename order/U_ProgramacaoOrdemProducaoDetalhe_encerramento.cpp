@@ -298,7 +298,7 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::encerrarReabrirOP(const QDate& dataEnce
             if (confirmado) {
                 // a yield beyond the line's tolerance needs a reason, asked before anything is written
                 const std::optional<QString> motivo = motivoRendimentoEncerramento(MainTable->connection(), id, this);
-                if (motivo) feito = encerramento_ordem::mostraResultado(s.encerrar(id, data, Tela::Formulario));
+                if (motivo) feito = encerramento_ordem::mostraResultado(s.encerrar(id, data, Tela::Formulario, *motivo));
             }
         }
     }

@@ -102,7 +102,7 @@ bool TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(const QDate& data, double id
     // a yield beyond the line's tolerance needs a reason, asked before anything is written
     const std::optional<QString> motivo = motivoRendimentoEncerramento(MainTable->connection(), idTabelaPcp, this);
     if (!motivo) return false;
-    return encerramento_ordem::mostraResultado(servico().encerrar(idTabelaPcp, data, Tela::Lista));
+    return encerramento_ordem::mostraResultado(servico().encerrar(idTabelaPcp, data, Tela::Lista, *motivo));
 }
 
 bool TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, QAbstractButton* botao,

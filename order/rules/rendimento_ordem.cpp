@@ -14,7 +14,9 @@ namespace pp::rendimento_ordem {
 
 namespace {
 
-QString trR(const char* texto) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoMotivoRendimento", texto); }
+QString trR(const char* texto) {
+    return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoMotivoRendimento", texto);
+}
 
 std::optional<double> numero(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;

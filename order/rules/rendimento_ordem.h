@@ -19,19 +19,19 @@ namespace pp::rendimento_ordem {
 struct Item {
     QVariant idItem;
     QString codigo, descricao;
-    double programado = 0;  // quantity to produce
-    double saida = 0;       // kg of its produced lots
+    double programado = 0;             // quantity to produce
+    double saida = 0;                  // kg of its produced lots
     std::optional<double> rendimento;  // % of the raw material in
     std::optional<double> esperado;    // the order's expected yield by the item's share of the programme
     std::optional<double> variacao() const;
 };
 
 struct Rendimento {
-    bool aplicavel = false;           // a deboning, offal or hanging-carcass line
-    std::optional<double> entrada;    // kg weighed in; none without weighings
-    double saida = 0;                 // kg of produced lots
-    std::optional<double> esperado;   // expected yield, %
-    std::optional<double> tolerancia; // the line's, percentage points
+    bool aplicavel = false;            // a deboning, offal or hanging-carcass line
+    std::optional<double> entrada;     // kg weighed in; none without weighings
+    double saida = 0;                  // kg of produced lots
+    std::optional<double> esperado;    // expected yield, %
+    std::optional<double> tolerancia;  // the line's, percentage points
     QList<Item> itens;
 
     bool temPesagem() const { return entrada.has_value(); }

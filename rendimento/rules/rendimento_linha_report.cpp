@@ -18,7 +18,7 @@ constexpr int Esquerda = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int Direita = Qt::AlignRight | Qt::AlignVCenter;
 
 QStringList titulos() {
-    return {trR("Linha"),         trR("Dia"),          trR("OPs"),      trR("Matéria-Prima (kg)"),
+    return {trR("Linha"),         trR("Dia"),          trR("OPs"),        trR("Matéria-Prima (kg)"),
             trR("Produtos (kg)"), trR("Rendimento %"), trR("Esperado %"), trR("Variação")};
 }
 
@@ -128,8 +128,8 @@ QList<ReportPage> RendimentoLinhaReport::layoutPages(const std::function<void(in
                trR("Emissão: ") + periodo_.emissao.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + trR("   Usuário: ") +
                    periodo_.usuario,
                QStringLiteral("Emissao"), Direita, 7);
-        p.text(QRectF(area.width() * 0.5, 20, area.width() * 0.5, 16),
-               trR("Página %1").arg(paginas.size()), QStringLiteral("Pagina"), Direita, 7);
+        p.text(QRectF(area.width() * 0.5, 20, area.width() * 0.5, 16), trR("Página %1").arg(paginas.size()),
+               QStringLiteral("Pagina"), Direita, 7);
         p.box(QRectF(0, AlturaTitulo - 2, area.width(), AlturaLinha + 2), QColor(230, 230, 230));
         linha(p, AlturaTitulo - 1, cab, true, QStringLiteral("Cabecalho"));
         return p;

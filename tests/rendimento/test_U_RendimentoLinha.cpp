@@ -39,11 +39,11 @@ protected:
 TEST_F(RendimentoLinhaTest, PerLineAndDay) {
     linha = test::criaLinhaRendimento(*db.admin());
     db.admin()->exec("UPDATE norda_pcp.familia SET rendimento_total = 80 WHERE id_familia = 2");
-    ordem(-40, {1000}, {700});           // before the period
-    ordem(-1, {1000}, {650});            // yesterday: 65 % against 72 %
-    ordem(0, {600}, {450});              // today: 75 % against 72 % ...
-    ordem(0, {400}, {300}, 2);           // ... and 75 % against 80 %
-    ordem(0, {}, {90});                  // no weighings: not listed
+    ordem(-40, {1000}, {700});  // before the period
+    ordem(-1, {1000}, {650});   // yesterday: 65 % against 72 %
+    ordem(0, {600}, {450});     // today: 75 % against 72 % ...
+    ordem(0, {400}, {300}, 2);  // ... and 75 % against 80 %
+    ordem(0, {}, {90});         // no weighings: not listed
     TF_RendimentoLinha tela;
     tela.edtDataInicio->setDate(QDate::currentDate().addDays(-7));
     tela.edtDataFinal->setDate(QDate::currentDate());

@@ -108,17 +108,28 @@ TEST_F(RendimentoListaTest, EndingAndTheLinesTolerance) {
                 },
                 &vezes);
         else if (c.resposta == 2)
-            respondeMotivo([](TF_ProgramacaoOrdemProducaoMotivoRendimento* d) {
-                d->btnCancelar->click();
-                return d->result();
-            }, &vezes);
+            respondeMotivo(
+                [](TF_ProgramacaoOrdemProducaoMotivoRendimento* d) {
+                    d->btnCancelar->click();
+                    return d->result();
+                },
+                &vezes);
         const bool feito = f->EncerrarReabrirOP(QDate::currentDate(), static_cast<double>(id));
         EXPECT_EQ(vezes > 0, c.perguntado);
         EXPECT_EQ(feito, c.encerrada);
         EXPECT_EQ(situacao(id), c.encerrada ? "C" : "A");
-        if (c.resposta == 1) {
-            EXPECT_EQ(msgs.texts(), QStringList{"Informe o motivo do rendimento fora da tolerância."});
-        }
+        if (c.resposta == 1) EXPECT_EQ(msgs.texts(), QStringList{"Informe o motivo do rendimento fora da tolerância."});
+        // the reason goes with the ending's history rows; none when none was asked
+        const QVariant motivo = dbValue(
+            "select string_agg(distinct coalesce(motivo, '-'), '|') from norda_pcp.historico_alteracao_pcp"
+            " where id_tabela_pcp = :id and acao = 'ENCERRAMENTO'",
+            {{"id", id}});
+        if (!c.encerrada)
+            EXPECT_TRUE(motivo.isNull());
+        else if (c.resposta == 1)
+            EXPECT_EQ(motivo.toString(), "Falha na pesagem: balança 2 descalibrada");
+        else
+            EXPECT_EQ(motivo.toString(), "-");
     }
 }
 

@@ -11,10 +11,10 @@
 namespace pp::test {
 
 struct ItemRendimento {
-    int produto = 2002;                 // product code
-    double programado = 0;              // quantity to produce
-    QList<double> lotes;                // produced boxes, kg
-    QList<double> lotesCancelados = {}; // cancelled boxes, kg
+    int produto = 2002;                  // product code
+    double programado = 0;               // quantity to produce
+    QList<double> lotes;                 // produced boxes, kg
+    QList<double> lotesCancelados = {};  // cancelled boxes, kg
 };
 
 struct OrdemRendimento {
@@ -32,14 +32,16 @@ inline long long criaOrdemRendimento(db::Connection& a, const OrdemRendimento& o
     a.exec(
         "INSERT INTO norda_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, descricao,"
         " data_programacao, id_familia, id_linha_producao, liberado, prioridade)"
-        " VALUES (:id, 1, 'A', 'P', 'Desossa ' || :id, current_date + CAST(:dias AS int), nullif(CAST(:f AS bigint), 0), :l, 1, 1)",
+        " VALUES (:id, 1, 'A', 'P', 'Desossa ' || :id, current_date + CAST(:dias AS int), nullif(CAST(:f AS bigint), "
+        "0), :l, 1, 1)",
         {{"id", id}, {"dias", o.dias}, {"f", o.familia}, {"l", o.linha}});
     for (const ItemRendimento& i : o.itens) {
         const long long item = a.scalar("SELECT nextval('norda_pcp.sq_item_tabela_pcp')").toLongLong();
         a.exec(
             "INSERT INTO norda_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
             " sequencial_produto, quantidade_produzir, situacao)"
-            " SELECT :item, :id, 1, p.sequencial_produto, :q, 'A' FROM norda_ven.produto p WHERE p.codigo_produto = :prod",
+            " SELECT :item, :id, 1, p.sequencial_produto, :q, 'A' FROM norda_ven.produto p WHERE p.codigo_produto = "
+            ":prod",
             {{"item", item}, {"id", id}, {"q", i.programado}, {"prod", i.produto}});
         auto lote = [&](double peso, int cancelado) {
             a.exec(

@@ -92,8 +92,9 @@ TEST_F(RendimentoOrdemTest, ExpectedYieldFromCutMixElseTechnicalSheetsElseFamily
         {"cut mix",
          {{2002, 100, {70}}},
          [this](long long id) {
-             admin->exec("INSERT INTO norda_pcp.mix_corte (id_mix_corte, descricao, codigo_empresa)"
-                         " VALUES (88590, 'Mix teste', 1)");
+             admin->exec(
+                 "INSERT INTO norda_pcp.mix_corte (id_mix_corte, descricao, codigo_empresa)"
+                 " VALUES (88590, 'Mix teste', 1)");
              admin->exec(
                  "INSERT INTO norda_pcp.mix_corte_item (id_mix_corte, tipo, sequencial_produto, fator) VALUES"
                  " (88590, 'P', 12002, 0.5), (88590, 'P', 12004, 0.3), (88590, 'M', 11001, 1.0)");
