@@ -362,6 +362,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::criaAbas(QVBoxLayout* layout) {
     criaAbaBeneficiamento();
     criaAbaSobras();
     criaAbaHistorico();
+    criaAbaRendimento();
     layout->addWidget(PageControl1, 1);
 }
 
@@ -675,6 +676,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::OrdenaAbas() {
     mostraAbaHistorico(pos);
     PageControl1->setTabText(PageControl1->indexOf(TabMateriaPrima), l.legendaMateriaPrima);
     PageControl1->setTabText(PageControl1->indexOf(TabItensProduzir), l.legendaItens);
+    aplicaAbaRendimento();
     PageControl1->setCurrentWidget(pagina(l.ativa));
     PageControl1->setVisible(l.paginasVisiveis);
     b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
@@ -768,6 +770,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change() {
     abreQuery(Q_MateriaPrima,
               {{QStringLiteral("ID_TABELA_PCP"), ordem}, {QStringLiteral("SOBRA"), atual == TabSobra ? 1 : 0}});
     if (atual == tbInsumos || atual == tbOutrosInsumosConjunto) abreInsumos(true);
+    if (atual == tbRendimento) abreRendimento();
 }
 
 // ---------------------------------------------------------------- state

@@ -352,6 +352,18 @@ public:
     // Which of its groups show, their grouping by process and the shift column.
     void aplicaLayoutFechamento();
     void Q_FechamentoManualBeforePost();
+    // ---- planned against actual yield (U_ProgramacaoOrdemProducaoDetalhe_rendimento.cpp) ----
+    QWidget* tbRendimento = nullptr;  // "Rendimento": deboning, offal and hanging-carcass lines
+    QLabel* lblRendimentoEntrada = nullptr;
+    QLabel* lblRendimentoSaida = nullptr;
+    QLabel* lblRendimentoPercentual = nullptr;
+    QLabel* lblRendimentoEsperado = nullptr;
+    QLabel* lblRendimentoVariacao = nullptr;
+    QLabel* lblRendimentoPerda = nullptr;
+    QLabel* lblRendimentoTolerancia = nullptr;
+    QTableWidget* grdRendimentoItens = nullptr;
+    // The order's yield as stored (one statement).
+    void abreRendimento();
     // ---- raw material and leftovers (U_ProgramacaoOrdemProducaoDetalhe_materia_prima.cpp) --------
     UpdateSql* Upd_MateriaPrima;
     GroupedDatasetModel* cxGridMateriaPrimaAgrupado;
@@ -518,6 +530,8 @@ private:
     void criaAbaHistorico();
     void mostraAbaHistorico(int posicao);
     void abreHistorico();
+    void criaAbaRendimento();
+    void aplicaAbaRendimento();  // shown for lines with a yield
     void aplicaBotaoFechar();
     void criaToolbar();
     void criaRastreio();

@@ -17,6 +17,7 @@
 #include "framework/dataset_model.h"
 #include "framework/exception_guard.h"
 #include "framework/grouped_grid_view.h"
+#include "entry/U_ProgramacaoOrdemProducaoMotivoRendimento.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalheEncerrar.h"
@@ -342,7 +343,11 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::encerrarReabrirOP(const QDate& dataEnce
                 confirmado = dialogo.vConfirma;
                 data = dialogo.data();
             }
-            if (confirmado) feito = encerramento_ordem::mostraResultado(s.encerrar(id, data, Tela::Formulario));
+            if (confirmado) {
+                // a yield beyond the line's tolerance needs a reason, asked before anything is written
+                const std::optional<QString> motivo = motivoRendimentoEncerramento(MainTable->connection(), id, this);
+                if (motivo) feito = encerramento_ordem::mostraResultado(s.encerrar(id, data, Tela::Formulario, *motivo));
+            }
         }
     }
     releCabecalho();

@@ -132,6 +132,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     criaToolbar();
     criaPlanejamento();
     criaRastreio();
+    criaRendimento();
 
     ppReport1 = std::make_unique<FichaOrdemProducao>();
 

@@ -215,6 +215,9 @@ public:
     bool FecharReabrirOP(const QString& operacao, QAbstractButton* botao);
     // "&Gerar Consumo": theoretical consumption of the base day.
     void SpeedButton1Click();
+    // ---- planned against actual yield (U_ProgramacaoOrdemProducao_rendimento.cpp)
+    QToolButton* btnRendimentoLinha;  // "Rendimento por Linha"
+    void btnRendimentoLinhaClick();
     // ---- week planning: day loads, several cards at once, undo, printed plan
     QToolButton* btnDesfazerMovimento;  // "Desfazer Movimento" (Ctrl+Z)
     QToolButton* btnImprimirPlano;      // "Imprimir Plano"
@@ -278,6 +281,8 @@ private:
     // grid's tick cells wired to their handlers.
     void criaSelecaoIndustrializados(QBoxLayout* topo);
     void criaAbaProducaoEncomenda();
+    // The yield columns of the grids and the yield listing's command.
+    void criaRendimento();
     void alteraCelulaIndustrializada(int row, const QString& campo, bool marcado);
     // Keeps the two selection lists in step with a row's tick.
     void atualizaListasSelecao(int row, bool marcado);

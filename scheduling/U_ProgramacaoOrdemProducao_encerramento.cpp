@@ -9,6 +9,7 @@
 
 #include "core/dataset.h"
 #include "core/messages.h"
+#include "entry/U_ProgramacaoOrdemProducaoMotivoRendimento.h"
 #include "order/U_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "order/encerramento_ordem_tela.h"
 #include "order/rules/encerramento_ordem.h"
@@ -98,7 +99,10 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick() {
 }
 
 bool TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(const QDate& data, double idTabelaPcp) {
-    return encerramento_ordem::mostraResultado(servico().encerrar(idTabelaPcp, data, Tela::Lista));
+    // a yield beyond the line's tolerance needs a reason, asked before anything is written
+    const std::optional<QString> motivo = motivoRendimentoEncerramento(MainTable->connection(), idTabelaPcp, this);
+    if (!motivo) return false;
+    return encerramento_ordem::mostraResultado(servico().encerrar(idTabelaPcp, data, Tela::Lista, *motivo));
 }
 
 bool TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, QAbstractButton* botao,

@@ -1,6 +1,7 @@
 #include "scheduling/rules/lista_ordens_sql.h"
 
 #include "order/rules/cabecalho_ordem_sql.h"
+#include "order/rules/rendimento_ordem_sql.h"
 
 // Parameters are cast where they appear so that a null (sent untyped) still
 // has a type. Every condition on a parameter sits on a plain column: with the
@@ -110,7 +111,10 @@ const char* const Funcionario =
 const char* const MainTable =
     "select /*PRG# 7173*/ u.*,\n"
     // the card's position in its day: the save counts by the same rule
-    "       row_number() over (" PP_POSICAO_CARTAO ") - 1 campo_resource\n"
+    "       row_number() over (" PP_POSICAO_CARTAO ") - 1 campo_resource,\n"
+    // planned against actual yield of deboning, offal and hanging-carcass orders
+    "       rdt.entrada_rendimento, rdt.saida_rendimento, rdt.rendimento_pct, rdt.esperado_rendimento,\n"
+    "       rdt.variacao_rendimento\n"
     "  from (\n"
     // 1. ordinary orders
     "select " PP_TIPO " tipo,\n"
@@ -225,6 +229,7 @@ const char* const MainTable =
     "   and ((l.tipo_processo = 'I' and " PP_PERIODO("m.data_programacao") ")\n"
     "     or (l.tipo_processo is distinct from 'I' and m.data_programacao " PP_JANELA "))\n"
     ") u\n"
+    PP_RENDIMENTO_ORDEM_LATERAL("u", "u.tabela_mae = 0 and u.origem <> 'I'")
     "/* Clausula WHERE */\n"
     "/* Clausula ORDER BY */\n"
     "order by u.campo_order1, u.tabela_mae desc, u.campo_order2, u.id_tabela_pcp";

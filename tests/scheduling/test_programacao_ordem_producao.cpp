@@ -758,6 +758,8 @@ TEST_F(ComandosTest, NoEnabledCommandWithoutAHandler) {
         // week planning: the plan's commands on planner lines only; undo
         // once this window moved something
         EXPECT_TRUE(f->btnCapacidadeLinha->isEnabled());
+        // the yield listing on every line
+        EXPECT_TRUE(f->btnRendimentoLinha->isEnabled());
         EXPECT_EQ(f->btnImprimirPlano->isVisibleTo(f.get()), linha == 1);
         EXPECT_FALSE(f->btnDesfazerMovimento->isEnabled());
 
