@@ -68,11 +68,7 @@ int main(int argc, char** argv) {
         for (int run = -1; run < kRuns; ++run) {  // run -1 warms both up
             QElapsedTimer t;
             t.start();
-            PGresult* res = consulta.executa(con->handle());
-            const double a = t.nsecsElapsed() / 1e6;
-            if (PQresultStatus(res) != PGRES_TUPLES_OK) throw std::runtime_error(PQresultErrorMessage(res));
-            linhas = PQntuples(res);
-            PQclear(res);
+            const double a = consulta.mede(con->handle(), linhas);
 
             t.restart();
             tela.Localiza();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,22 @@ struct Consulta {
         const std::string texto = prefixo + sql;
         return PQexecParams(c, texto.c_str(), static_cast<int>(ptrs.size()), tipos.data(), ptrs.data(), nullptr,
                             nullptr, 0);
+    }
+    // Runs it once and returns its time in ms (rows fetched included);
+    // `linhas` receives the row count. A failed statement throws.
+    double mede(PGconn* c, int& linhas) const {
+        QElapsedTimer t;
+        t.start();
+        PGresult* res = executa(c);
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+            const std::string erro = PQresultErrorMessage(res);
+            PQclear(res);
+            throw std::runtime_error(erro);
+        }
+        linhas = PQntuples(res);
+        PQclear(res);
+        return ms;
     }
 };
 
