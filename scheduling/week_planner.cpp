@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -617,8 +618,13 @@ void TWeekPlanner::pintaCarga(QPainter& p, const QRect& r, const carga_linha::Ca
     fonte.setPointSizeF(qMax(6.0, fonte.pointSizeF() - 1));
     p.setFont(fonte);
     p.setPen(nivel == carga_linha::Nivel::Normal ? palette().color(QPalette::ButtonText) : cor.darker(130));
-    p.drawText(QRect(r.x() + 2, barra.bottom() + 1, r.width() - 4, r.bottom() - barra.bottom() - 1), Qt::AlignCenter,
-               carga_linha::textoCarga(carga));
+    const QRect area(r.x() + 2, barra.bottom() + 1, r.width() - 4, r.bottom() - barra.bottom() - 1);
+    // a day too narrow for the whole text shows its percentage alone
+    QString texto = carga_linha::textoCarga(carga);
+    const int ponto = static_cast<int>(texto.lastIndexOf(u'·'));
+    if (QFontMetrics(fonte).horizontalAdvance(texto) > area.width() && ponto >= 0)
+        texto = texto.mid(ponto + 1).trimmed();
+    p.drawText(area, Qt::AlignCenter, texto);
 }
 
 void TWeekPlanner::wheelEvent(QWheelEvent* event) {
