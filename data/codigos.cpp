@@ -168,6 +168,8 @@ OrigemOrdem origemDaLinha(TipoProcesso tipo) {
     return OrigemOrdem::Producao;
 }
 
+bool vazio(const QVariant& valor) { return valor.isNull() || valor.toString().trimmed().isEmpty(); }
+
 QVariant codigoDigitado(const QVariant& texto) {
     bool ok = false;
     const long long n = texto.toString().trimmed().toLongLong(&ok);

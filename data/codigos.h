@@ -13,6 +13,8 @@ namespace pp::data {
 // A numeric code as typed in a field: digits only (blanks around ignored),
 // else no code (null).
 QVariant codigoDigitado(const QVariant& texto);
+// A field value that holds nothing: null, or blanks only.
+bool vazio(const QVariant& valor);
 
 // TABELA_PCP.SITUACAO
 enum class SituacaoOrdem { Ativa, Concluida, Pausa, AguardandoAprovacao, Cancelada };

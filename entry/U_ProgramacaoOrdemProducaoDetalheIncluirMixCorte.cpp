@@ -42,16 +42,7 @@ constexpr int kOperadorIniciado = 1;
 constexpr int kOperadorContendo = 3;
 
 LookupField* campoPesquisa(QWidget* pai, const char* edit, const char* botao, const char* texto) {
-    auto* c = new LookupField(pai);
-    c->edtCodigo->setObjectName(QString::fromLatin1(edit));
-    c->edtCodigo->setMaximumWidth(90);
-    // Whole numbers only.
-    c->edtCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), c->edtCodigo));
-    c->btnPesquisa->setObjectName(QString::fromLatin1(botao));
-    c->lblDescricao->setObjectName(QString::fromLatin1(texto));
-    c->lblDescricao->setMinimumWidth(260);
-    return c;
+    return LookupField::cria(pai, edit, botao, texto, 260, true, 9);
 }
 
 }  // namespace

@@ -25,15 +25,7 @@ namespace {
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
 LookupField* campoPesquisa(QWidget* pai, const char* edit, const char* botao, const char* texto) {
-    auto* c = new LookupField(pai);
-    c->edtCodigo->setObjectName(QString::fromLatin1(edit));
-    c->edtCodigo->setMaximumWidth(90);
-    // Codes are numbers.
-    c->edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), c));
-    c->btnPesquisa->setObjectName(QString::fromLatin1(botao));
-    c->lblDescricao->setObjectName(QString::fromLatin1(texto));
-    c->lblDescricao->setMinimumWidth(260);
-    return c;
+    return LookupField::cria(pai, edit, botao, texto, 260);
 }
 
 }  // namespace

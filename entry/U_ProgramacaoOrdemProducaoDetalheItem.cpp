@@ -23,6 +23,7 @@
 #include "core/dataset.h"
 #include "core/display_format.h"
 #include "core/field.h"
+#include "data/codigos.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/data_bindings.h"
 #include "framework/exception_guard.h"
@@ -46,18 +47,10 @@ namespace {
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 long long inteiro(const QVariant& v) { return v.isNull() ? 0 : static_cast<long long>(v.toDouble()); }
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 LookupField* campoPesquisa(QWidget* pai, const char* edit, const char* botao, const char* texto) {
-    auto* c = new LookupField(pai);
-    c->edtCodigo->setObjectName(QString::fromLatin1(edit));
-    c->edtCodigo->setMaximumWidth(90);
-    // Codes are numbers.
-    c->edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), c));
-    c->btnPesquisa->setObjectName(QString::fromLatin1(botao));
-    c->lblDescricao->setObjectName(QString::fromLatin1(texto));
-    c->lblDescricao->setMinimumWidth(220);
-    return c;
+    return LookupField::cria(pai, edit, botao, texto, 220);
 }
 
 QLineEdit* editor(QWidget* pai, const char* nome, int largura = 110) {

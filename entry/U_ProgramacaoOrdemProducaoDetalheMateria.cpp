@@ -43,7 +43,7 @@ namespace {
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 long long inteiro(const QVariant& v) {
     bool ok = false;
@@ -52,15 +52,7 @@ long long inteiro(const QVariant& v) {
 }
 
 LookupField* campoPesquisa(QWidget* pai, const char* edit, const char* botao, const char* texto, bool digitos = true) {
-    auto* c = new LookupField(pai);
-    c->edtCodigo->setObjectName(QString::fromLatin1(edit));
-    c->edtCodigo->setMaximumWidth(90);
-    if (digitos)
-        c->edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), c));
-    c->btnPesquisa->setObjectName(QString::fromLatin1(botao));
-    c->lblDescricao->setObjectName(QString::fromLatin1(texto));
-    c->lblDescricao->setMinimumWidth(200);
-    return c;
+    return LookupField::cria(pai, edit, botao, texto, 200, digitos);
 }
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) {

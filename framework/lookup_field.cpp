@@ -5,12 +5,28 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 #include "framework/exception_guard.h"
 #include "framework/field_exit.h"
 
 namespace pp {
+
+LookupField* LookupField::cria(QWidget* pai, const char* edit, const char* botao, const char* texto,
+                               int larguraDescricao, bool digitos, int maxDigitos) {
+    auto* c = new LookupField(pai);
+    c->edtCodigo->setObjectName(QString::fromLatin1(edit));
+    c->edtCodigo->setMaximumWidth(90);
+    if (digitos) {
+        const QString padrao = maxDigitos > 0 ? QStringLiteral("[0-9]{0,%1}").arg(maxDigitos) : QStringLiteral("\\d*");
+        c->edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), c->edtCodigo));
+    }
+    c->btnPesquisa->setObjectName(QString::fromLatin1(botao));
+    c->lblDescricao->setObjectName(QString::fromLatin1(texto));
+    c->lblDescricao->setMinimumWidth(larguraDescricao);
+    return c;
+}
 
 LookupField::LookupField(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);

@@ -17,6 +17,11 @@ class LookupField : public QWidget {
     Q_OBJECT
 public:
     explicit LookupField(QWidget* parent = nullptr);
+    // A dialog's code field with the object names of its edit, button and
+    // label. Numeric codes take digits only (`maxDigitos` > 0 limits their
+    // count); the description is at least `larguraDescricao` wide.
+    static LookupField* cria(QWidget* pai, const char* edit, const char* botao, const char* texto,
+                             int larguraDescricao, bool digitos = true, int maxDigitos = 0);
 
     QLineEdit* edtCodigo;
     QToolButton* btnPesquisa;

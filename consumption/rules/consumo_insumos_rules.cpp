@@ -23,7 +23,7 @@ QString trD(const char* texto) {
 
 QString numero(long long id) { return QString::number(id); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 // A typed code: digits only (anything else is no code of a registry).
 std::optional<long long> codigoDigitado(const QVariant& v) {

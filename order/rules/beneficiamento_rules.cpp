@@ -14,7 +14,7 @@ namespace {
 
 QString trR(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", text); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 // Applies the pending changes of `datasets` in one transaction and makes
 // them saved once it commits; `passo` runs inside it after the first apply.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "data/codigos.h"
 #include "order/rules/insumos_sql.h"
 #include "platform/connection.h"
 #include "platform/db_error.h"
@@ -18,7 +19,7 @@ QString S(const char* sql) { return QString::fromUtf8(sql); }
 
 long long inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 }  // namespace
 

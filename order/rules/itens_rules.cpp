@@ -6,6 +6,7 @@
 #include "core/dataset.h"
 #include "core/display_format.h"
 #include "core/field.h"
+#include "data/codigos.h"
 #include "data/sequencias.h"
 #include "order/rules/controle_producao_ordem_rules.h"
 #include "order/rules/destino_ordem_rules.h"
@@ -27,7 +28,7 @@ QString T(const char* texto) { return QCoreApplication::translate("pp::TF_Progra
 
 double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 long long inteiroDe(const QVariant& v) { return v.isNull() ? 0 : static_cast<long long>(std::llround(v.toDouble())); }
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 // A number in a message: the shortest text, with the session's separators.
 QString numeroTexto(double v) { return formatNumber(v, QString()); }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "data/codigos.h"
 #include "order/rules/materia_prima_manual_sql.h"
 #include "platform/connection.h"
 #include "platform/result.h"
@@ -17,7 +18,7 @@ QString trO(const char* text) { return QCoreApplication::translate("pp::TF_Progr
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 // A code as typed: digits only, else no code.
 QVariant codigo(const QVariant& v) {

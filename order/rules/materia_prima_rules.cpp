@@ -20,7 +20,7 @@ QString trO(const char* text) { return QCoreApplication::translate("pp::TF_Progr
 
 QString S(const char* sql) { return QString::fromUtf8(sql); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 long long inteiro(const QVariant& v) { return data::codigoDigitado(v).toLongLong(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/dataset.h"
+#include "data/codigos.h"
 #include "order/rules/mix_corte_sql.h"
 #include "platform/connection.h"
 #include "platform/transaction.h"
@@ -17,7 +18,7 @@ QString trD(const char* text) {
 }
 QString trO(const char* text) { return QCoreApplication::translate("pp::TF_ProgramacaoOrdemProducaoDetalhe", text); }
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+using data::vazio;
 
 const QString kIdMixCorte = QStringLiteral("ID_MIX_CORTE");
 
